@@ -1,0 +1,115 @@
+#include "engine/audio/Audio.hpp"
+
+#include "engine/audio/Voice.hpp"
+#include "engine/files/Files.hpp"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr double kTuneChangeTime = 0.4;
+
+/// Never repeats, so that a handle which outlives its `Audio` means nothing to the next one.
+std::uint64_t nextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
+Audio::Audio(AudioOutput output) : _speaker(Speaker::open(output)) {}
+
+Audio::~Audio() {
+    // A waiting callback may own a sound, and will come back here to stop it.
+    const auto voices = std::exchange(_voices, {});
+}
+
+void Audio::advance(double seconds) {
+    std::vector<Sound> sounds;
+    for (const auto& [serial, voice] : _voices) {
+        voice->advance(seconds);
+        sounds.push_back(Sound(serial));
+    }
+    // Callbacks start and stop sounds, so each is fetched only when its turn has come.
+    for (const Sound sound : sounds) {
+        Voice& voice = *voiceOf(sound);
+        while (const Sound::Callback callback = voice.takeDueCallback()) callback();
+        if (voice.finished()) _voices.erase(sound._serial);
+    }
+}
+
+Sound Audio::play(const std::string& id, bool loop) {
+    const Sound sound(nextSerial());
+    if (const Wave* wave = load(id)) {
+        _voices[sound._serial] = std::make_unique<Voice>(wave->duration(), loop, _listener,
+                                                         _speaker ? _speaker->start(*wave, loop) : Channel());
+        if (onPlay) onPlay(id);
+    }
+    return sound;
+}
+
+Sound Audio::playMusic(const std::string& id) {
+    if (id == _musicId && _music.playing()) {
+        _music.fadeTo(1, kTuneChangeTime);
+        return _music;
+    }
+    _music.fadeOut(kTuneChangeTime);
+    _musicId = id;
+    return _music = play(id, true);
+}
+
+double Audio::duration(const std::string& id) {
+    const Wave* wave = load(id);
+    return wave ? wave->duration() : 0;
+}
+
+void Audio::stopEffects() {
+    for (const auto& [serial, voice] : _voices) {
+        if (serial != _music._serial) voice->stop();
+    }
+}
+
+void Audio::setListener(Vec2 position) {
+    _listener = position;
+    for (const auto& [serial, voice] : _voices) voice->setListener(position);
+}
+
+std::vector<float> Audio::listen(double seconds) {
+    return _speaker ? _speaker->render(static_cast<int>(std::lround(seconds * kLoopbackRate))) : std::vector<float>();
+}
+
+Voice* Audio::voiceOf(Sound sound) {
+    Audio* audio = find();
+    if (!audio) return nullptr;
+    const auto found = audio->_voices.find(sound._serial);
+    return found == audio->_voices.end() ? nullptr : found->second.get();
+}
+
+void Audio::fade(Sound sound, Fade fade) {
+    Voice* voice = voiceOf(sound);
+    if (Audio* audio = find(); !voice && audio && fade.done) {
+        // Whoever waits for the fade cannot know that the sound has run out, so a silent voice keeps the time.
+        auto& silent = audio->_voices[sound ? sound._serial : nextSerial()];
+        silent = std::make_unique<Voice>();
+        voice = silent.get();
+    }
+    if (voice) voice->fade(std::move(fade));
+}
+
+const Wave* Audio::load(const std::string& id) {
+    const auto [entry, isNew] = _waves.try_emplace(id);
+    if (isNew) {
+        const std::string path = "sounds/" + id + ".wav";
+        if (auto wave = Wave::parse(Files::get().read(path).value_or(""))) {
+            // Without a speaker only the length matters.
+            if (!_speaker) wave->samples = std::vector<std::int16_t>();
+            entry->second = std::make_unique<Wave>(std::move(*wave));
+        } else {
+            Files::get().reportMissing(path);
+        }
+    }
+    return entry->second.get();
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/Wave.hpp"
+
+#include <utility>
+
+namespace engine {
+
+/// One wave sounding on a `Speaker`, for as long as this is kept. An empty channel ignores everything.
+class Channel {
+public:
+    Channel() = default;
+    explicit Channel(unsigned source) : _source(source) {}
+    Channel(Channel&& other) noexcept : _source(std::exchange(other._source, 0)) {}
+    ~Channel();
+
+    void setGain(double gain) const;
+    void seek(double seconds) const;
+
+private:
+    unsigned _source = 0;
+};
+
+/// The OpenAL device: all that the engine knows of the sound library is behind this class and `Channel`.
+class Speaker {
+public:
+    /// Nothing for `AudioOutput::None`, or when the output cannot be opened.
+    static std::unique_ptr<Speaker> open(AudioOutput output);
+    ~Speaker();
+
+    /// The wave must outlive the speaker, and the speaker the channel. Empty when the mixer is full.
+    Channel start(const Wave& wave, bool loop);
+    /// Mixes the next frames of a loopback output.
+    std::vector<float> render(int frames);
+
+private:
+    struct Device;
+    explicit Speaker(std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> _device;
+    std::map<const Wave*, unsigned> _buffers;
+};
+
+} // namespace engine
