@@ -2,9 +2,12 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Installed.hpp"
+#include "engine/render/AtlasFormat.hpp"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +15,12 @@ namespace engine {
 struct Picture {
     std::string path;
     Size size;
+    /// The size in the pixels that the tiles are measured in.
+    Size pixels;
+    std::vector<atlas::Tile> tiles;
+    atlas::Mask mask;
+    /// The mask, unpacked when it is first asked for.
+    mutable std::string alphas;
 
     /// The alpha, from 0 to 1, at a point of the picture's own space; 0 outside it.
     double alphaAt(Vec2 point) const;
@@ -20,8 +29,26 @@ struct Picture {
 /// Every picture that the build has baked, by its path. Pictures live as long as the catalogue.
 class PictureCatalog : public Installed<PictureCatalog> {
 public:
+    /// Reads the index through `Files`, and throws when there is none.
+    PictureCatalog();
+
     /// The picture, or null after reporting it as missing.
     const Picture* picture(std::string_view path) const;
+    /// Asks without reporting anything.
+    bool contains(std::string_view path) const;
+
+    /// The file of the page that tiles know by this number.
+    const std::string& pageFile(int page) const { return _pageFiles.at(page); }
+
+    /// Lets go of the unpacked masks, and of the pages that are not on screen. They come back when needed.
+    void dropCaches();
+    /// How often that has been asked for, which is how the renderer hears of it.
+    int dropCount() const { return _dropCount; }
+
+private:
+    std::map<std::string, Picture, std::less<>> _pictures;
+    std::vector<std::string> _pageFiles;
+    int _dropCount = 0;
 };
 
 } // namespace engine
