@@ -1,0 +1,114 @@
+#include "engine/input/TouchDispatcher.hpp"
+
+#include "engine/scene/Director.hpp"
+
+#include <set>
+
+namespace engine {
+namespace {
+
+/// The visible nodes that take touches, in the order in which they are drawn.
+void collectBound(Node& node, std::vector<Ref<Node>>& bound) {
+    if (!node.visible()) return;
+    const auto children = node.children();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z() < 0; ++child) collectBound(**child, bound);
+    if (node.isTouchBound()) bound.emplace_back(node);
+    for (; child != children.end(); ++child) collectBound(**child, bound);
+}
+
+} // namespace
+
+void TouchDispatcher::down(int finger, Vec2 point) {
+    _queue.push_back({Phase::Down, finger, point});
+}
+
+void TouchDispatcher::move(int finger, Vec2 point) {
+    const auto last = std::find_if(_queue.rbegin(), _queue.rend(), [&](const Event& e) { return e.finger == finger; });
+    if (last != _queue.rend() && last->phase == Phase::Move) {
+        last->point = point;
+    } else {
+        _queue.push_back({Phase::Move, finger, point});
+    }
+}
+
+void TouchDispatcher::up(int finger) {
+    _queue.push_back({Phase::Up, finger, {}});
+}
+
+void TouchDispatcher::releaseAll() {
+    std::set<int> fingers;
+    for (const auto& [finger, state] : _fingers) fingers.insert(finger);
+    for (const Event& event : _queue) fingers.insert(event.finger);
+    for (const int finger : fingers) up(finger);
+}
+
+void TouchDispatcher::dispatch(Node* root) {
+    for (const Event& event : std::exchange(_queue, {})) {
+        switch (event.phase) {
+        case Phase::Down: begin(root, event.finger, event.point); break;
+        case Phase::Move: drag(event.finger, event.point); break;
+        case Phase::Up: end(event.finger); break;
+        }
+    }
+}
+
+void TouchDispatcher::begin(Node* root, int finger, Vec2 point) {
+    end(finger); // In case its release was lost.
+    Finger& state = _fingers[finger];
+    state.touch = {finger, point, point, point};
+
+    std::vector<Ref<Node>> bound;
+    if (root) collectBound(*root, bound);
+    for (auto candidate = bound.rbegin(); candidate != bound.rend(); ++candidate) {
+        const Ref<Node>& node = *candidate;
+        if (!node || !node->_touch || (!node->_touch->multiTouch && holdsFinger(*node))) continue;
+        const Claim claim{node, node->_touch};
+        BeganSign sign = SIGN_TOUCH_BEGAN_REFUSED;
+        guarded([&] {
+            if (!node->hitTest(point)) return;
+            const auto handler = node->_touch->fnBegan;
+            sign = handler ? handler(state.touch) : node->onTouchBegan(state.touch);
+        });
+        if (sign != SIGN_TOUCH_BEGAN_REFUSED) state.claims.push_back(claim);
+        if (sign == SIGN_TOUCH_BEGAN_SWALLOWS) return;
+    }
+}
+
+void TouchDispatcher::drag(int finger, Vec2 point) {
+    const auto found = _fingers.find(finger);
+    if (found == _fingers.end()) return;
+    Touch& touch = found->second.touch;
+    touch.previous = std::exchange(touch.point, point);
+    for (Claim& claim : found->second.claims) {
+        if (!claim.node || claim.binding.expired()) continue;
+        guarded([&] {
+            const auto handler = claim.node->_touch->fnMoved;
+            const MovedSign sign = handler ? handler(touch) : claim.node->onTouchMoved(touch);
+            if (sign == SIGN_TOUCH_MOVED_STOP) claim = {};
+        });
+    }
+}
+
+void TouchDispatcher::end(int finger) {
+    auto lifted = _fingers.extract(finger);
+    if (!lifted) return;
+    Touch& touch = lifted.mapped().touch;
+    touch.previous = touch.point;
+    for (const Claim& claim : lifted.mapped().claims) {
+        if (!claim.node || claim.binding.expired()) continue;
+        guarded([&] {
+            const auto handler = claim.node->_touch->fnEnded;
+            handler ? handler(touch) : claim.node->onTouchEnded(touch);
+        });
+    }
+}
+
+bool TouchDispatcher::holdsFinger(const Node& node) const {
+    return std::ranges::any_of(_fingers, [&](const auto& finger) {
+        return std::ranges::any_of(finger.second.claims,
+                                   [&](const Claim& claim) { return claim.node == &node && !claim.binding.expired(); });
+    });
+}
+
+} // namespace engine
