@@ -1,7 +1,7 @@
-#include "sounds/Baker.hpp"
+#include "Baker.hpp"
 
-#include "sounds/Cookbook.hpp"
-#include "sounds/Synthesis.hpp"
+#include "Cookbook.hpp"
+#include "Synthesis.hpp"
 
 #include <sndfile.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds/Band.hpp"
+#include "Band.hpp"
 
 namespace bake::sounds {
 

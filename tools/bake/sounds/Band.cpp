@@ -1,4 +1,4 @@
-#include "sounds/Band.hpp"
+#include "Band.hpp"
 
 #include <fluidsynth.h>
 

@@ -1,6 +1,6 @@
-#include "sounds/Cookbook.hpp"
+#include "Cookbook.hpp"
 
-#include "sounds/Words.hpp"
+#include "Words.hpp"
 
 #include <algorithm>
 #include <cctype>

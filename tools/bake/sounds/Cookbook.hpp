@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sounds/Recipe.hpp"
+#include "Recipe.hpp"
 
 #include <map>
 

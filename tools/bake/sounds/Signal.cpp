@@ -1,4 +1,4 @@
-#include "sounds/Signal.hpp"
+#include "Signal.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "sounds/Synthesis.hpp"
+#include "Synthesis.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sounds/Recipe.hpp"
-#include "sounds/Signal.hpp"
+#include "Recipe.hpp"
+#include "Signal.hpp"
 
 #include <random>
 

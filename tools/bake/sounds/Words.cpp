@@ -1,4 +1,4 @@
-#include "sounds/Words.hpp"
+#include "Words.hpp"
 
 #include <charconv>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "sounds/Baker.hpp"
+#include "Baker.hpp"
 
 #include <cstdio>
 
