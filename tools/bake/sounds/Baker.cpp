@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 constexpr double kAttack = 0.003;
 constexpr double kRelease = 0.02;
 constexpr double kZeroSearch = 0.01;
+/// Layers are compared over a short time, or a click would have to be fierce to match a hum.
+constexpr double kLayerWindow = 0.06;
 
 /// What rings on past the end is heard at the start, just as it would be on the second time round.
 void closeLoop(Signal& signal, std::size_t frames) {
@@ -58,7 +60,8 @@ Signal Baker::bake(const Recipe& recipe) {
         trimTail(signal);
         softenEdges(signal, kAttack, kRelease);
     }
-    scale(signal, std::min(fromDecibels(kCommonLoudness + recipe.level) / loudness(signal), fromDecibels(kPeakCeiling) / peak(signal)));
+    scale(signal, std::min(fromDecibels(kCommonLoudness + recipe.level) / loudness(signal),
+                           fromDecibels(kPeakCeiling) / peak(signal)));
     return signal;
 }
 
@@ -67,8 +70,9 @@ Signal Baker::mix(const Recipe& recipe) try {
     std::mt19937 random(seed);
     Signal mix;
     for (const Layer& layer : recipe.layers) {
-        const Signal signal = layer.source == Source::Notes ? _band.play(layer) : synthesise(layer, recipe.loop.value_or(0), random);
-        const double heard = loudness(signal);
+        const Signal signal =
+            layer.source == Source::Notes ? _band.play(layer) : synthesise(layer, recipe.loop.value_or(0), random);
+        const double heard = loudness(signal, kLayerWindow);
         if (!(heard > 0)) throw std::runtime_error("a layer is silent");
         // All layers start out equally loud, so that a recipe's gains say how they are heard against each other.
         mixInto(mix, signal, framesIn(layer.at), fromDecibels(layer.gain) / heard);

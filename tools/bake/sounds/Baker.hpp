@@ -18,7 +18,8 @@ public:
 
     /// Makes `output` hold one WAV file for each sound of the ".sounds" files in `recipes`, and no others. `memory`
     /// is a folder for remembering what each was made from. Returns how many had to be baked.
-    int bakeFolder(const std::filesystem::path& recipes, const std::filesystem::path& output, const std::filesystem::path& memory);
+    int bakeFolder(const std::filesystem::path& recipes, const std::filesystem::path& output,
+                   const std::filesystem::path& memory);
 
 private:
     Signal mix(const Recipe& recipe);

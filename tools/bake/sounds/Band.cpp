@@ -67,7 +67,8 @@ private:
         out.insert(out.end(), left.begin(), left.end());
     }
 
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings{new_fluid_settings(),
+                                                                                  delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth{nullptr, delete_fluid_synth};
     int _font = FLUID_FAILED;
     std::map<int, int> _channels;

@@ -14,10 +14,14 @@ constexpr int kDeepestUse = 8;
 constexpr double kLongestTime = 180;
 constexpr double kKnockLength = 0.1;
 
-const std::map<std::string, Source> kSources = {{"notes", Source::Notes}, {"tone", Source::Tone}, {"noise", Source::Noise}, {"knock", Source::Knock}, {"bubbles", Source::Bubbles}, {"voice", Source::Voice}};
+const std::map<std::string, Source> kSources = {{"notes", Source::Notes},     {"tone", Source::Tone},
+                                                {"noise", Source::Noise},     {"knock", Source::Knock},
+                                                {"bubbles", Source::Bubbles}, {"voice", Source::Voice}};
 const std::map<std::string, Shape> kShapes = {{"hit", Shape::Hit}, {"swell", Shape::Swell}, {"hold", Shape::Hold}};
 /// General MIDI programs. Each one costs time to decode, so the band is kept small.
-const std::map<std::string, int> kInstruments = {{"celesta", 8}, {"glockenspiel", 9}, {"vibraphone", 11}, {"marimba", 12}, {"bass", 32}, {"pizzicato", 45}, {"harp", 46}, {"ocarina", 79}, {"woodblock", 115}};
+const std::map<std::string, int> kInstruments = {{"celesta", 8},  {"glockenspiel", 9}, {"vibraphone", 11},
+                                                 {"marimba", 12}, {"bass", 32},        {"pizzicato", 45},
+                                                 {"harp", 46},    {"ocarina", 79},     {"woodblock", 115}};
 
 void readNotes(Words& words, Layer& layer) {
     layer.program = words.choose(kInstruments, words.take("an instrument"));
@@ -134,7 +138,8 @@ std::vector<Layer> Cookbook::layOut(const Line& line, Recipe& recipe, int depth)
         if (part == _entries.end() || !part->second.isPart) words.fail("there is no part '" + name + "'");
         if (depth == kDeepestUse) words.fail("'" + name + "' uses itself");
         once = layOut(part->second, recipe, depth + 1);
-    } else if (Layer& layer = once.emplace_back(Layer{.source = words.choose(kSources, verb)}); layer.source == Source::Notes) {
+    } else if (Layer& layer = once.emplace_back(Layer{.source = words.choose(kSources, verb)});
+               layer.source == Source::Notes) {
         readNotes(words, layer);
     } else {
         readSynthesised(words, layer, recipe.loop.has_value());

@@ -6,7 +6,6 @@
 namespace bake::sounds {
 namespace {
 
-constexpr double kLoudnessWindow = 0.2;
 constexpr double kDeepBass = 120;
 constexpr double kRumble = 25;
 constexpr double kInaudible = -48;
@@ -40,10 +39,10 @@ double peak(std::span<const float> signal) {
     return highest;
 }
 
-double loudness(std::span<const float> signal) {
+double loudness(std::span<const float> signal, double seconds) {
     Signal heard(signal.begin(), signal.end());
     highPass(heard, kDeepBass);
-    const std::size_t window = framesIn(kLoudnessWindow);
+    const std::size_t window = framesIn(seconds);
     double energy = 0;
     double most = 0;
     for (std::size_t i = 0; i < heard.size(); ++i) {

@@ -27,8 +27,8 @@ inline double fromDecibels(double decibels) {
 double ramp(double progress);
 
 double peak(std::span<const float> signal);
-/// The RMS of the loudest fifth of a second, discounting the deep bass that small speakers and ears both miss.
-double loudness(std::span<const float> signal);
+/// The RMS of the loudest stretch of `seconds`, discounting the deep bass that small speakers and ears both miss.
+double loudness(std::span<const float> signal, double seconds = 0.2);
 
 void scale(Signal& signal, double factor);
 /// Adds `signal` from frame `at` on, lengthening `mix` as needed.

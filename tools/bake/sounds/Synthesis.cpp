@@ -28,7 +28,8 @@ constexpr double kBubbleLives = 5;
 
 /// The two resonances of a small child's a, e, i, o and u.
 constexpr std::string_view kVowels = "aeiou";
-constexpr std::array<std::array<double, 2>, 5> kFormants = {{{1000, 1500}, {620, 2400}, {400, 3000}, {600, 1050}, {430, 950}}};
+constexpr std::array<std::array<double, 2>, 5> kFormants = {
+    {{1000, 1500}, {620, 2400}, {400, 3000}, {600, 1050}, {430, 950}}};
 constexpr double kFormantQuality = 5;
 constexpr double kVoiceBrightness = 0.8;
 constexpr double kVoiceChest = 0.15;
@@ -59,7 +60,8 @@ void tone(Signal& out, const Layer& layer, double bright) {
     double hertz = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (i % kControlFrames == 0) {
-            hertz = frequency(layer, progressAt(i, out)) * (1 + kVibratoDepth * std::sin(kTurn * layer.vibrato * secondsIn(i)));
+            hertz = frequency(layer, progressAt(i, out)) *
+                    (1 + kVibratoDepth * std::sin(kTurn * layer.vibrato * secondsIn(i)));
         }
         // Each harmonic follows from the two beneath it.
         const double twiceCosine = 2 * std::cos(phase);
@@ -98,7 +100,8 @@ void knock(Signal& out, const Layer& layer) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double progress = progressAt(i, out);
         for (const Mode& mode : kKnockModes) {
-            out[i] += static_cast<float>(mode.strength * std::exp(-mode.decay * progress) * std::sin(mode.ratio * phase));
+            out[i] +=
+                static_cast<float>(mode.strength * std::exp(-mode.decay * progress) * std::sin(mode.ratio * phase));
         }
         phase += kTurn * frequency(layer, progress) / kRate;
     }
@@ -114,7 +117,8 @@ void bubbles(Signal& out, const Layer& layer, std::mt19937& random) {
         Signal bubble(framesIn(life * kBubbleLives));
         for (std::size_t i = 0; i < bubble.size(); ++i) {
             const double age = secondsIn(i) / life;
-            bubble[i] = static_cast<float>(ramp(8 * age) * std::exp(-age) * std::sin(kTurn * kBubbleCycles * age * (1 + kBubbleRise * age)));
+            bubble[i] = static_cast<float>(ramp(8 * age) * std::exp(-age) *
+                                           std::sin(kTurn * kBubbleCycles * age * (1 + kBubbleRise * age)));
         }
         mixInto(out, bubble, framesIn(time), 0.3 + 0.7 * uniform(random));
     }
@@ -149,7 +153,8 @@ double envelope(const Layer& layer, double time, double length) {
     case Shape::Swell: return ramp(progress / 0.4) * ramp((1 - progress) / 0.6);
     case Shape::Hold: break;
     }
-    return ramp(time / std::min(layer.attack, length / 2)) * ramp((length - time) / std::min(layer.release, length / 2));
+    return ramp(time / std::min(layer.attack, length / 2)) *
+           ramp((length - time) / std::min(layer.release, length / 2));
 }
 
 } // namespace
