@@ -25,7 +25,7 @@ struct Vertex {
 };
 
 /// All that the quads of one draw call have in common.
-struct DrawState {
+struct BatchState {
     /// None is the screen.
     TextureId target = TextureId::None;
     TextureId texture = TextureId::None;
@@ -38,7 +38,7 @@ struct DrawState {
     /// When there are any, these stencil bits are set instead of drawing colour.
     std::uint8_t writtenBits = 0;
 
-    bool operator==(const DrawState&) const = default;
+    bool operator==(const BatchState&) const = default;
 };
 
 /// A frame that was read back: red, green and blue bytes, top row first.
@@ -65,7 +65,7 @@ public:
     virtual void beginFrame(const Rect& viewport) = 0;
     virtual void clearStencil(std::uint8_t bits) = 0;
     /// Four vertices make a quad, in order around it.
-    virtual void draw(const DrawState& state, std::span<const Vertex> quads) = 0;
+    virtual void draw(const BatchState& state, std::span<const Vertex> quads) = 0;
     virtual Screenshot readBack(Size window) = 0;
 };
 

@@ -16,7 +16,7 @@ class Batch {
 public:
     Batch(Backend& backend, FrameStats& stats) : _backend(backend), _stats(stats) {}
 
-    void add(const DrawState& state, const std::array<Vertex, 4>& quad) {
+    void add(const BatchState& state, const std::array<Vertex, 4>& quad) {
         if (state != _state || _vertices.size() == Backend::kMostQuads * quad.size()) flush();
         _state = state;
         _vertices.insert(_vertices.end(), quad.begin(), quad.end());
@@ -33,7 +33,7 @@ public:
 private:
     Backend& _backend;
     FrameStats& _stats;
-    DrawState _state;
+    BatchState _state;
     std::vector<Vertex> _vertices;
 };
 

@@ -138,7 +138,7 @@ public:
         glClear(GL_STENCIL_BUFFER_BIT);
     }
 
-    void draw(const DrawState& state, std::span<const Vertex> quads) override {
+    void draw(const BatchState& state, std::span<const Vertex> quads) override {
         if (state.target != _target) drawInto(state.target);
         const LinkedProgram& program = _programs[static_cast<std::size_t>(state.program)];
         glUseProgram(program.name);

@@ -47,7 +47,7 @@ bool isShrunk(const Quad& quad, Size pixels, double pixelSize) {
 struct Painter::State {
     /// The target, and the clips that hold on it.
     struct Pass {
-        DrawState base;
+        BatchState base;
         Size size;
         double pixelSize = 1;
     };
@@ -85,7 +85,7 @@ struct Painter::State {
         return left < right && bottom < top && right > 0 && top > 0 && left < pass.size.w && bottom < pass.size.h;
     }
 
-    void add(DrawState state, TextureId texture, int layer, const Quad& quad, const std::array<Sample, 4>& samples,
+    void add(BatchState state, TextureId texture, int layer, const Quad& quad, const std::array<Sample, 4>& samples,
              const Paint& paint) {
         const Blend blend = writesStencil() ? Blend::Normal : paint.blend;
         state.texture = texture;
@@ -171,10 +171,10 @@ void Painter::picture(const Picture& picture, const Rect& part, const Quad& quad
     State& state = *_state;
     if (!state.shows(quad, paint)) return;
 
-    DrawState drawState = state.pass.base;
-    if (!state.writesStencil()) shading::choose(drawState, paint, picture, state.time);
+    BatchState batchState = state.pass.base;
+    if (!state.writesStencil()) shading::choose(batchState, paint, picture, state.time);
     const Vec2 density{picture.pixels.w / picture.size.w, picture.pixels.h / picture.size.h};
-    const bool waves = drawState.program == Program::Wave;
+    const bool waves = batchState.program == Program::Wave;
     const double reach = waves ? shading::reach(paint) * picture.size.h : 0;
     const bool halved = !waves && isShrunk(quad, {part.w * density.x, part.h * density.y}, pixelSize());
 
@@ -197,7 +197,7 @@ void Painter::picture(const Picture& picture, const Rect& part, const Quad& quad
         }
         if (!state.shows(piece, paint)) continue;
         const int layer = state.pages.layerOf(tile.page, halved);
-        state.add(drawState, state.pages.texture(), layer, piece, samples, paint);
+        state.add(batchState, state.pages.texture(), layer, piece, samples, paint);
     }
 }
 
@@ -227,8 +227,8 @@ void Painter::surface(const std::shared_ptr<Surface>& surface, const Affine& tra
 
 void Painter::clip(const ClipRule& rule, const std::function<void()>& stencil, const std::function<void()>& content) {
     State& state = *_state;
-    DrawState& base = state.pass.base;
-    const DrawState outer = base;
+    BatchState& base = state.pass.base;
+    const BatchState outer = base;
     const std::uint8_t bit = state.takeStencilBit();
     const int quadsBefore = state.stats.quads;
 

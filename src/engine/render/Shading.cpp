@@ -15,7 +15,7 @@ std::array<float, sizeof...(Numbers)> floats(Numbers... numbers) {
 
 } // namespace
 
-void choose(DrawState& state, const Paint& paint, const Picture& picture, double time) {
+void choose(BatchState& state, const Paint& paint, const Picture& picture, double time) {
     const Ripple& ripple = paint.ripple;
     switch (paint.shader) {
     case Shader::Plain: state.program = Program::Plain; break;

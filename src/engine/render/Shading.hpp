@@ -8,7 +8,7 @@
 namespace engine::shading {
 
 /// Sets the program and its parameters. `time` is the game's clock.
-void choose(DrawState& state, const Paint& paint, const Picture& picture, double time);
+void choose(BatchState& state, const Paint& paint, const Picture& picture, double time);
 
 /// How far above and below its place a tile's pixels can show, as a part of the picture's height.
 double reach(const Paint& paint);
