@@ -24,7 +24,9 @@ class SoundBaker : public testing::Test {
 protected:
     void write(const std::string& name, const std::string& text) { support::writeText(folder.path() / name, text); }
     fs::path wave(const std::string& id) { return folder.path() / "out" / (id + ".wav"); }
-    int bake() { return Baker("no-font.sf3").bakeFolder(folder.path(), folder.path() / "out", folder.path() / "memory"); }
+    int bake() {
+        return Baker("no-font.sf3").bakeFolder(folder.path(), folder.path() / "out", folder.path() / "memory");
+    }
 
     support::TempFolder folder;
 };
@@ -80,7 +82,8 @@ TEST_F(SoundBaker, ALoopIsAsLoudAtItsSeamAsElsewhere) {
         ASSERT_EQ(loop.size(), framesIn(1));
         const std::size_t slice = framesIn(0.05);
         for (std::size_t at = 0; at < loop.size(); at += slice) {
-            EXPECT_NEAR(loudness(std::span(loop).subspan(at, slice), 0.05) / loudness(loop), 1, 0.15) << id << " " << at;
+            EXPECT_NEAR(loudness(std::span(loop).subspan(at, slice), 0.05) / loudness(loop), 1, 0.15)
+                << id << " " << at;
         }
     }
 }
@@ -99,7 +102,8 @@ TEST(BakedSounds, AreEvenlyLoudAndFreeOfClicksAtTheirEnds) {
         // for a seamless loop, and for a sound that starts and ends in silence.
         float steepest = 0.001F;
         for (std::size_t i = 1; i < 100; ++i) {
-            steepest = std::max({steepest, std::abs(sound[i] - sound[i - 1]), std::abs(sound.rbegin()[i] - sound.rbegin()[i - 1])});
+            steepest = std::max(
+                {steepest, std::abs(sound[i] - sound[i - 1]), std::abs(sound.rbegin()[i] - sound.rbegin()[i - 1])});
         }
         EXPECT_LE(std::abs(sound.front() - sound.back()), 1.2 * steepest);
     }

@@ -19,10 +19,12 @@ std::string toneFile(double silence, double seconds) {
     const auto bytesOf = [](auto number) { return std::string(reinterpret_cast<const char*>(&number), sizeof number); };
     std::string data;
     for (int i = 0; i < seconds * kRate; ++i) {
-        data += bytesOf(static_cast<std::int16_t>(i < silence * kRate ? 0 : 8000 * std::sin(radians(360.0 * 600 * i / kRate))));
+        data += bytesOf(
+            static_cast<std::int16_t>(i < silence * kRate ? 0 : 8000 * std::sin(radians(360.0 * 600 * i / kRate))));
     }
     const int size = static_cast<int>(data.size());
-    return "RIFF" + bytesOf(36 + size) + "WAVEfmt " + bytesOf(16) + bytesOf(short{1}) + bytesOf(short{1}) + bytesOf(kRate) + bytesOf(2 * kRate) + bytesOf(short{2}) + bytesOf(short{16}) + "data" + bytesOf(size) + data;
+    return "RIFF" + bytesOf(36 + size) + "WAVEfmt " + bytesOf(16) + bytesOf(short{1}) + bytesOf(short{1}) +
+           bytesOf(kRate) + bytesOf(2 * kRate) + bytesOf(short{2}) + bytesOf(short{16}) + "data" + bytesOf(size) + data;
 }
 
 class AudioFixture : public testing::Test {
