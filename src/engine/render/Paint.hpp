@@ -58,4 +58,12 @@ struct Paint {
     Ripple ripple;
 };
 
+/// Where a clip lets its content show.
+struct ClipRule {
+    /// The stencil covers the pixels where its alpha is above this.
+    double alphaThreshold = 0;
+    /// The content shows where the stencil does not cover.
+    bool inverted = false;
+};
+
 } // namespace engine

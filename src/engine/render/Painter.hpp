@@ -35,14 +35,6 @@ struct Surface {
     std::vector<Stamp> pending;
 };
 
-/// Where a clip lets its content show.
-struct ClipRule {
-    /// The stencil covers the pixels where its alpha is above this.
-    double alphaThreshold = 0;
-    /// The content shows where the stencil does not cover.
-    bool inverted = false;
-};
-
 /// Collects what the nodes draw into batches. Only a clip, a surface, a shader or erasing starts a new one.
 class Painter {
 public:

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include "engine/render/GlesBackend.hpp"
+#include "engine/scene/Director.hpp"
 
 #include <stb_image_write.h>
 
@@ -21,6 +22,14 @@ void Renderer::draw(Size screen, Size window, double time, const std::function<v
     _painter.beginFrame(screen, letterbox(screen, window), time);
     paint(_painter);
     _painter.endFrame();
+}
+
+void Renderer::draw(const Director& director, Size window) {
+    // After the window is resized, the scene keeps the screen that it was made for.
+    Scene* scene = director.scene();
+    draw(scene ? scene->contentSize() : director.screen(), window, director.time(), [scene](Painter& painter) {
+        if (scene) scene->visit(painter, {});
+    });
 }
 
 void Renderer::savePng(const std::filesystem::path& file) const {

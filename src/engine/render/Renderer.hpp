@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Director;
+
 /// The largest box of the screen's shape in the middle of the window, in whole pixels.
 Rect letterbox(Size screen, Size window);
 
@@ -19,6 +21,8 @@ public:
     /// Shows what `paint` draws on a design screen of that size, between black bars where the window, which is
     /// measured in pixels, has another shape. `time` is the game's clock.
     void draw(Size screen, Size window, double time, const std::function<void(Painter&)>& paint);
+    /// Likewise, the running scene.
+    void draw(const Director& director, Size window);
 
     /// These three are about the frame drawn last. Read it before the window's buffers are swapped.
     const FrameStats& stats() const { return _painter.stats(); }

@@ -32,14 +32,19 @@ Sprite& Sprite::flipY(bool flipped) {
 }
 
 Sprite& Sprite::blend(Blend blend) {
-    _blend = blend;
+    _paint.blend = blend;
     return *this;
 }
 
 Sprite& Sprite::shader(Shader shader, double parameter) {
-    _shader = shader;
-    _shaderParameter = parameter;
+    _paint.shader = shader;
+    _paint.shaderParameter = parameter;
     return *this;
+}
+
+Sprite& Sprite::ripple(const Ripple& ripple) {
+    _paint.ripple = ripple;
+    return shader(Shader::Wave, 1);
 }
 
 double Sprite::alphaAt(Vec2 world) const {
@@ -52,9 +57,10 @@ Affine Sprite::mirror() const {
 }
 
 void Sprite::draw(Painter& painter, const DrawState& state) {
-    if (!_picture || state.alpha <= 0) return;
-    painter.picture(*_picture, _flipX || _flipY ? state.transform * mirror() : state.transform,
-                    {color(), state.alpha, _blend, _shader, _shaderParameter});
+    if (!_picture) return;
+    _paint.color = color();
+    _paint.alpha = state.alpha;
+    painter.picture(*_picture, _flipX || _flipY ? state.transform * mirror() : state.transform, _paint);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Paint.hpp"
 #include "engine/scene/Chained.hpp"
 
 #include <string>
@@ -7,8 +8,6 @@
 
 namespace engine {
 
-enum class Blend;
-enum class Shader;
 struct Picture;
 
 /// A node that shows a picture, or none yet. It is anchored at its centre and takes its picture's size.
@@ -30,6 +29,8 @@ public:
 
     Sprite& blend(Blend blend);
     Sprite& shader(Shader shader, double parameter);
+    /// The wave shader, with these numbers.
+    Sprite& ripple(const Ripple& ripple);
 
     /// The picture's alpha, from 0 to 1, under a world point.
     double alphaAt(Vec2 world) const;
@@ -42,9 +43,8 @@ private:
     Affine mirror() const;
 
     const Picture* _picture = nullptr;
-    Blend _blend{};
-    Shader _shader{};
-    double _shaderParameter = 0;
+    /// Its colour and alpha are the node's, filled in when it is drawn.
+    Paint _paint;
     bool _flipX = false;
     bool _flipY = false;
 };
