@@ -10,15 +10,13 @@ using testing::ThrowsMessage;
 
 TEST(PictureBaker, KeepsTheLogicalSizeAndMaskOfATrimmedPicture) {
     support::Studio studio;
-    studio
-        .write("floor1/a.svg",
-               R"(
+    studio.write("floor1/a.svg", R"svg(
         <rect width="100" height="100"/>
-        <g transform="translate(500 500)" fill -
-                   opacity = ".4" > <svg data - picture = "a.png" x = "20" y = "30" width = "60" height = "40">
-                             <rect width = "10" height = "10" /></ svg></ g>
-                             <rect data - picture = "dense.png" data - density = "4" width = "10" height = "5" />) ");
-        studio.bake();
+        <g transform="translate(500 500)" fill-opacity=".4">
+            <svg data-picture="a.png" x="20" y="30" width="60" height="40"><rect width="10" height="10"/></svg>
+        </g>
+        <rect data-picture="dense.png" data-density="4" width="10" height="5"/>)svg");
+    studio.bake();
 
     const engine::Picture& picture = studio["a.png"];
     EXPECT_EQ(picture.size, engine::Size(60, 40));
