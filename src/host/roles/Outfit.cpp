@@ -6,7 +6,7 @@ namespace host {
 namespace {
 
 constexpr Outfit kOutfits[] = {
-    {.tag = kUnderwearTag, .hasShoes = false, .hasSleeves = false},
+    {.tag = kUnderwearTag, .hasTrousers = true, .hasShoes = false, .hasSleeves = false},
     {.tag = 1},                                          // coral dress with a heart pocket
     {.tag = 2, .hasTrousers = true},                     // star shirt and shorts
     {.tag = 3, .hasTrousers = true},                     // striped shirt and jeans
@@ -15,7 +15,7 @@ constexpr Outfit kOutfits[] = {
     {.tag = 6, .hasTrousers = true},                     // orange hoodie
     {.tag = 7},                                          // rainbow top and pleated skirt
     {.tag = 8, .hasTrousers = true},                     // football kit
-    {.tag = 10},                                         // cardigan, pearls and a long skirt
+    {.tag = 10, .hasTrousers = true},                                         // cardigan and pearls
     {.tag = 12, .hasTrousers = true},                    // knitted waistcoat and bow tie
     {.tag = 13, .hasTrousers = true},                    // checked shirt and jeans
     {.tag = 14, .hasTrousers = true},                    // embroidered tunic
@@ -28,7 +28,7 @@ constexpr Outfit kOutfits[] = {
     {.tag = 42, .hasTrousers = true},                    // doctor's coat with a tie
     {.tag = 43, .hasTrousers = true},                    // nurse's dress and apron
     {.tag = 44, .hasTrousers = true},                    // nurse's scrubs
-    {.tag = kGownTag},
+    {.tag = kGownTag, .hasTrousers = true},
     {.tag = 51, .hasTrousers = true}, // starry pyjamas
     {.tag = 52},                      // raincoat and boots
     {.tag = 53, .hasTrousers = true}, // ballet tutu

@@ -6,15 +6,15 @@ namespace {
 constexpr Physique kBaby{
     .size = {112, 155},
     .hip = {11, 26},
-    .shoulder = {21, 52},
+    .shoulder = {23, 52},
     .neckY = 62,
-    .armLength = 27,
+    .armLength = 24,
     .headScale = 0.86,
     .seatOffset = 16,
     .seatedLegAngle = 62,
     .seatedLegScale = 1,
     .torsoFit = {0.82, 0.66},
-    .sleeveFit = {0.88, 0.62},
+    .sleeveFit = {0.85, 0.54},
     .trouserFit = {0.9, 0.48},
     .shoeFit = 0.92,
 };
@@ -22,7 +22,7 @@ constexpr Physique kBaby{
 constexpr Physique kChild{
     .size = {130, 220},
     .hip = {13.5, 48},
-    .shoulder = {25, 91},
+    .shoulder = {26.5, 91},
     .neckY = 104,
     .armLength = 42,
     .seatOffset = 36,
@@ -32,16 +32,16 @@ constexpr Physique kChild{
 
 constexpr Physique kAdult{
     .size = {130, 275},
-    .hip = {15.5, 84},
-    .shoulder = {29, 146},
+    .hip = {16, 72},
+    .shoulder = {32, 145},
     .neckY = 162,
     .armLength = 57,
-    .seatOffset = 68,
+    .seatOffset = 58,
     .seatedLegAngle = 14,
-    .seatedLegScale = 0.76,
-    .torsoFit = {1.18, 1.34},
+    .seatedLegScale = 0.8,
+    .torsoFit = {1.24, 1.5},
     .sleeveFit = {1.1, 1.42},
-    .trouserFit = {1.15, 1.98},
+    .trouserFit = {1.18, 1.64},
     .shoeFit = 1.12,
 };
 

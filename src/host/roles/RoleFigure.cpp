@@ -44,13 +44,13 @@ struct Stance {
 
 Stance stanceOf(Pose pose, const Physique& physique) {
     switch (pose) {
-    case Pose::Dangling: return {.arms = 52, .legs = 7, .sway = 11, .beat = 0.42};
+    case Pose::Dangling: return {.arms = 38, .legs = 7, .sway = 11, .beat = 0.42};
     case Pose::Falling: return {.arms = 112, .legs = 20, .sway = 12, .beat = 0.12};
     case Pose::Sitting: return {.arms = 30, .legs = physique.seatedLegAngle};
     case Pose::Lying: return {.arms = 9, .legs = 2};
     case Pose::Standing: break;
     }
-    return {.arms = 20};
+    return {.arms = 22};
 }
 
 Step turnTo(double seconds, double angle) {

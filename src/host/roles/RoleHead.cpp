@@ -21,7 +21,7 @@ constexpr double kMouthY = 22;
 constexpr double kHatY = 110;
 constexpr Vec2 kTearPoint{kMiddle + 29, 31};
 constexpr Vec2 kSparklePoint{kMiddle + 46, 62};
-constexpr Vec2 kDreamPoint{kMiddle + 46, 94};
+constexpr Vec2 kDreamPoint{kMiddle + 64, 116};
 constexpr double kPictureZ = -1;
 
 constexpr double kBlinkSeconds = 0.12;
