@@ -15,7 +15,7 @@ constexpr Outfit kOutfits[] = {
     {.tag = 6, .hasTrousers = true},                     // orange hoodie
     {.tag = 7},                                          // rainbow top and pleated skirt
     {.tag = 8, .hasTrousers = true},                     // football kit
-    {.tag = 10, .hasTrousers = true},                                         // cardigan and pearls
+    {.tag = 10, .hasTrousers = true},                    // cardigan and pearls
     {.tag = 12, .hasTrousers = true},                    // knitted waistcoat and bow tie
     {.tag = 13, .hasTrousers = true},                    // checked shirt and jeans
     {.tag = 14, .hasTrousers = true},                    // embroidered tunic
