@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/base/Geometry.hpp"
-#include "engine/render/Painter.hpp"
+#include "engine/render/Paint.hpp"
 
 #include <optional>
 #include <string>

@@ -23,7 +23,7 @@ double ramp(double value, double length) {
 
 } // namespace
 
-Swarm::Swarm(Emitter emitter, std::uint64_t seed) : _emitter(std::move(emitter)), _sequence(seed) {
+Swarm::Swarm(Emitter emitter, std::uint64_t seed) : _emitter(std::move(emitter)), _random(seed) {
     restart();
 }
 
@@ -75,7 +75,7 @@ void Swarm::emit(Vec2 centre, double age, const Affine& home) {
         .size = draw(_emitter.size),
         .rotation = draw(_emitter.rotation),
         .spin = draw(_emitter.spin),
-        .phase = chance() * kTurn,
+        .phase = _random.real(0, kTurn),
         .picture = pick(_emitter.pictures.size()),
         .color = _emitter.colors[pick(_emitter.colors.size())],
     });
@@ -110,15 +110,7 @@ Swarm::Look Swarm::look(const Particle& particle) const {
 }
 
 Vec2 Swarm::within(Vec2 area) {
-    return Vec2{(chance() - 0.5) * area.x, (chance() - 0.5) * area.y};
-}
-
-double Swarm::chance() {
-    // SplitMix64: eight bytes of state, and the same numbers on every machine.
-    std::uint64_t bits = _sequence += 0x9e3779b97f4a7c15;
-    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-    return static_cast<double>((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
+    return {area.x * _random.real(-0.5, 0.5), area.y * _random.real(-0.5, 0.5)};
 }
 
 } // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/base/Random.hpp"
 #include "engine/particles/ParticleEffect.hpp"
-
-#include <cstdint>
 
 namespace engine {
 
@@ -55,13 +54,12 @@ public:
 
 private:
     void emit(Vec2 centre, double age, const Affine& home);
-    double chance();
-    double draw(Emitter::Range range) { return std::lerp(range.low, range.high, chance()); }
-    size_t pick(size_t count) { return static_cast<size_t>(chance() * static_cast<double>(count)); }
+    double draw(Emitter::Range range) { return _random.real(range.low, range.high); }
+    size_t pick(size_t count) { return _random.next() % count; }
     Vec2 within(Vec2 area);
 
     Emitter _emitter;
-    std::uint64_t _sequence;
+    Random _random;
     std::vector<Particle> _particles;
     std::optional<Vec2> _lastOrigin;
     double _time = 0;
