@@ -107,7 +107,8 @@ Action swingAction2(Node& node, const Swing& swing, Callback done) {
     Steps steps;
     for (const double angle : kSwingAngles) {
         const bool fromRest = steps.empty();
-        const Step turn = A::rotateTo(swing.frequency / (fromRest ? 2 : 1), swing.targetAngle + angle * swing.amplitude);
+        const Step turn =
+            A::rotateTo(swing.frequency / (fromRest ? 2 : 1), swing.targetAngle + angle * swing.amplitude);
         steps.push_back(A::easing(fromRest ? A::sineOut : A::sineInOut, turn));
     }
     steps.push_back(A::fn(std::move(done)));
@@ -138,7 +139,8 @@ void loadLight(Node& parent, double z) {
 }
 
 void removeLights(Node& parent) {
-    if (const Ref<Node> light = std::exchange(parent.attachment<Lights>().node, {})) light->line({A::fadeOut(kLightFade), A::remove()});
+    if (const Ref<Node> light = std::exchange(parent.attachment<Lights>().node, {}))
+        light->line({A::fadeOut(kLightFade), A::remove()});
 }
 
 Sprite& shaderWave(Sprite& sprite, double strength) {

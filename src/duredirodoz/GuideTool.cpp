@@ -48,7 +48,8 @@ private:
     void repeat(double delay, Steps steps) { _hand->line({A::delay(delay), A::cycle(std::move(steps))}); }
 
     Step appear(Vec2 from, Vec2 to) {
-        return A::line({A::fn([=, this] { keepOnScreen(from, to); }), A::place(from + Vec2{0, kLift}), A::fadeIn(kFade)});
+        return A::line(
+            {A::fn([=, this] { keepOnScreen(from, to); }), A::place(from + Vec2{0, kLift}), A::fadeIn(kFade)});
     }
 
     Step press(Vec2 point) {
@@ -59,7 +60,8 @@ private:
     }
 
     Step lift() {
-        return A::line({A::fn([this] { _hand->display(kRaised); }), A::easing(A::sineOut, A::moveBy(kFade, {0, kLift}))});
+        return A::line(
+            {A::fn([this] { _hand->display(kRaised); }), A::easing(A::sineOut, A::moveBy(kFade, {0, kLift}))});
     }
 
     static Step vanish() { return A::line({A::delay(kFade), A::fadeOut(kFade), A::delay(kRest)}); }
@@ -73,12 +75,20 @@ private:
     }
 
     void ripple(Vec2 point) {
-        D::img("common/guidetool/ripple.png").to(*this).p(point).scale(0.2).line(
-            {A::union_({A::easing(A::sineOut, A::scaleTo(kRippleTime, 1)), A::easing(A::in(2), A::fadeOut(kRippleTime))}), A::remove()});
+        D::img("common/guidetool/ripple.png")
+            .to(*this)
+            .p(point)
+            .scale(0.2)
+            .line({A::union_({A::easing(A::sineOut, A::scaleTo(kRippleTime, 1)),
+                              A::easing(A::in(2), A::fadeOut(kRippleTime))}),
+                   A::remove()});
     }
 
     void leaveDot(Vec2 point) {
-        D::img("common/guidetool/dot.png").to(*this).p(point).line({A::delay(kDotLife), A::scaleTo(kFade, 0), A::remove()});
+        D::img("common/guidetool/dot.png")
+            .to(*this)
+            .p(point)
+            .line({A::delay(kDotLife), A::scaleTo(kFade, 0), A::remove()});
     }
 
     Ref<Sprite> _hand;

@@ -17,8 +17,10 @@ using Given = std::conditional_t<Number<Taken>, double, Taken>;
 template <class Taken>
 Taken take(const Parameter& parameter) {
     const auto& value = std::get<Given<Taken>>(parameter);
-    if constexpr (std::is_integral_v<Taken>) return static_cast<Taken>(std::lround(value));
-    else return value;
+    if constexpr (std::is_integral_v<Taken>)
+        return static_cast<Taken>(std::lround(value));
+    else
+        return value;
 }
 
 /// One form of a keyword: it builds the step when the parameters are those of its builder.
@@ -26,11 +28,13 @@ struct Form {
     template <class... Taken>
     Form(std::string_view word, Step (*builder)(Taken...)) : keyword(word) {
         build = [builder](const Parameters& given) {
-            return [&]<size_t... i>(std::index_sequence<i...>) -> std::optional<Step> {
-                if (given.size() != sizeof...(i) || !(std::holds_alternative<Given<std::decay_t<Taken>>>(given[i]) && ...))
+            return [&]<size_t... i>(std::index_sequence<i...>)->std::optional<Step> {
+                if (given.size() != sizeof...(i) ||
+                    !(std::holds_alternative<Given<std::decay_t<Taken>>>(given[i]) && ...))
                     return std::nullopt;
                 return builder(take<std::decay_t<Taken>>(given[i])...);
-            }(std::index_sequence_for<Taken...>{});
+            }
+            (std::index_sequence_for<Taken...>{});
         };
     }
 
@@ -76,7 +80,8 @@ const std::vector<Form>& forms() {
         {"line", line},
         {"cycle", Builder<Steps, double>(cycle)},
         {"easing", +[](const std::string& name, Step inner) { return easing(curve(name), std::move(inner)); }},
-        {"easing", +[](const std::string& name, Step inner, double parameter) { return easing(curve(name, parameter), std::move(inner)); }},
+        {"easing", +[](const std::string& name, Step inner,
+                       double parameter) { return easing(curve(name, parameter), std::move(inner)); }},
     };
     return all;
 }

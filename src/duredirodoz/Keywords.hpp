@@ -20,8 +20,10 @@ Step stepFrom(std::string_view keyword, const std::vector<Parameter>& parameters
 template <class... Values>
 Step step(std::string_view keyword, Values... values) {
     [[maybe_unused]] const auto parameter = []<class Value>(Value value) -> Parameter {
-        if constexpr (Number<Value>) return static_cast<double>(value);
-        else return value;
+        if constexpr (Number<Value>)
+            return static_cast<double>(value);
+        else
+            return value;
     };
     return stepFrom(keyword, {parameter(std::move(values))...});
 }

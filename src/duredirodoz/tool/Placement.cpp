@@ -76,7 +76,8 @@ Vec2 wayBack(const Rect& box) {
 }
 
 Vec2 wayOff(const Rect& box, const Rect& button) {
-    const Vec2 ways[] = {{button.right() - box.x, 0}, {button.x - box.right(), 0}, {0, button.top() - box.y}, {0, button.y - box.top()}};
+    const Vec2 ways[] = {
+        {button.right() - box.x, 0}, {button.x - box.right(), 0}, {0, button.top() - box.y}, {0, button.y - box.top()}};
     return std::ranges::min(ways, {}, [&](Vec2 way) {
         const double overhang = wayBack({Vec2{box.x, box.y} + way, box.size()}).length();
         return std::pair{std::round(overhang), way.length()};

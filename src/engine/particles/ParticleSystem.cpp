@@ -20,7 +20,8 @@ Affine placement(const Swarm::Look& look, Size picture) {
     const double width = height * look.flatness;
     const double sine = std::sin(radians(look.rotation));
     const double cosine = std::cos(radians(look.rotation));
-    const Affine turned{cosine * width, -sine * width, sine * height, cosine * height, look.position.x, look.position.y};
+    const Affine turned{cosine * width,  -sine * width,   sine * height,
+                        cosine * height, look.position.x, look.position.y};
     return turned * Affine{.tx = -picture.w / 2, .ty = -picture.h / 2};
 }
 

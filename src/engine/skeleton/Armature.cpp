@@ -24,7 +24,8 @@ Armature::Armature(const std::string& file, const std::string& name) : Armature(
 Armature::Armature(ArmatureData data) : _data(std::move(data)) {
     contentSize(_data.size).anchor(0.5, 0.5).cascadeOpacity(true);
     Node& root = make<Node>().to(*this).p(centre());
-    for (const BoneData& bone : _data.bones) _bones.emplace_back(make<Bone>(bone).to(bone.parent ? *_bones[*bone.parent] : root));
+    for (const BoneData& bone : _data.bones)
+        _bones.emplace_back(make<Bone>(bone).to(bone.parent ? *_bones[*bone.parent] : root));
     setUpdating(true);
 }
 
@@ -57,7 +58,8 @@ void Armature::update(double seconds) {
     pose();
     if (!through) return;
     // Both are copies, since the handler may replace itself and the movement.
-    if (const auto handler = onMovementEvent) handler(_looping ? MovementEvent::LoopComplete : MovementEvent::Complete, std::string(_movement));
+    if (const auto handler = onMovementEvent)
+        handler(_looping ? MovementEvent::LoopComplete : MovementEvent::Complete, std::string(_movement));
 }
 
 void Armature::pose() {

@@ -71,7 +71,13 @@ TEST(Swarm, BurstsOnceOrRepeatedlyUntilStopped) {
 }
 
 TEST(Swarm, AParticleFliesUnderGravityAndPointsWhereItGoes) {
-    Swarm swarm({.pictures = {"a.png"}, .burst = 1, .life = {4, 4}, .angle = {0, 0}, .speed = {100, 100}, .gravity = {0, -100}, .align = true},
+    Swarm swarm({.pictures = {"a.png"},
+                 .burst = 1,
+                 .life = {4, 4},
+                 .angle = {0, 0},
+                 .speed = {100, 100},
+                 .gravity = {0, -100},
+                 .align = true},
                 1);
     run(swarm, 1);
     const Swarm::Look look = swarm.look(swarm.particles().front());
