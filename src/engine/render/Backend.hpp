@@ -61,7 +61,7 @@ public:
     /// Fills the first rows and columns of a layer with rows of `w` pixels.
     virtual void upload(TextureId texture, int layer, int w, std::string_view pixels) = 0;
 
-    /// Makes the window black and its stencil 0. The screen is `viewport`, in the window's pixels.
+    /// Makes the window black. The screen is `viewport`, in the window's pixels.
     virtual void beginFrame(const Rect& viewport) = 0;
     virtual void clearStencil(std::uint8_t bits) = 0;
     /// Four vertices make a quad, in order around it.

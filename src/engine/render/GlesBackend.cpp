@@ -129,7 +129,6 @@ public:
         glEnable(GL_BLEND);
         drawInto(TextureId::None);
         clearColor(1);
-        clearStencil(0xff);
     }
 
     void clearStencil(std::uint8_t bits) override {

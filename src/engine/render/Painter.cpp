@@ -70,7 +70,7 @@ struct Painter::State {
     std::vector<SurfacePixels> surfaces;
     Pass pass;
     double time = 0;
-    /// The stencil bits that are 0 everywhere.
+    /// The stencil bits that are known to be 0 everywhere.
     std::uint8_t cleanBits = 0;
     /// Those of the clips that are open.
     std::uint8_t heldBits = 0;
@@ -137,7 +137,7 @@ void Painter::beginFrame(Size screen, const Rect& viewport, double time) {
     _state->stats = {};
     _state->pass = {.size = screen, .pixelSize = screen.h / viewport.h};
     _state->time = time;
-    _state->cleanBits = 0xff;
+    _state->cleanBits = 0;
     _state->heldBits = 0;
     _state->pages.beginFrame();
     _state->backend.beginFrame(viewport);
