@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duredirodoz/Device.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/scene/Scene.hpp"
 #include "support/TempFolder.hpp"
 
@@ -139,8 +140,12 @@ private:
     void start();
     void shootFilm();
     Vec2& heldFinger(int finger);
+    int freeFinger() const;
+    void follow(const std::vector<Vec2>& points, double seconds, int finger);
 
     Options _options;
+    /// Apart from the game's generator, so that the monkey changes the game by its touches alone.
+    engine::Random _monkeyRandom;
     std::optional<TempFolder> _temp;
     Log _log;
     std::vector<std::string> _faults;

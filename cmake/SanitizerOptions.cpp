@@ -1,0 +1,19 @@
+// Graphics drivers and the display libraries beneath them leak at exit. Their leaks are suppressed; the check stays on.
+extern "C" {
+
+const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libEGL\n"
+           "leak:libGLX\n"
+           "leak:libLLVM\n"
+           "leak:libX11\n"
+           "leak:libdbus\n"
+           // The driver, once it has been unloaded.
+           "leak:<unknown module>\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+}

@@ -1,1 +1,0 @@
-// The layer's library needs one source to exist; this file goes with its first real one.
