@@ -102,38 +102,38 @@ private:
 
 TEST_F(ApplicationTest, ARealWindowTakesMouseEscapeResizingAndSigterm) {
     const support::TempFolder folder;
-        const VirtualDisplay display;
-        Application app({.dataDir = folder.path(), .window = {.title = "Diary", .size = {480, 270}}, .firstScene = ""});
-        GameBase::get().addScene<DiaryScene, ST::List>("diary");
-        GameBase::get().enterScene("diary");
-        app.step();
+    const VirtualDisplay display;
+    Application app({.dataDir = folder.path(), .window = {.title = "Diary", .size = {480, 270}}, .firstScene = ""});
+    GameBase::get().addScene<DiaryScene, ST::List>("diary");
+    GameBase::get().enterScene("diary");
+    app.step();
 
-        // Each round of xdotool waits until the game has seen the one before.
-        const auto act = [](const std::string& commands) {
-            ASSERT_EQ(std::system(("xdotool search --sync --name Diary " + commands).c_str()), 0);
-        };
-        auto& scene = dynamic_cast<DiaryScene&>(*engine::Director::get().scene());
-        const std::vector<std::function<void()>> afterEntry{
-            [&] { act("windowfocus --sync mousemove -w %1 100 70 mousedown 1"); },
-            [&] { act("mousemove -w %1 200 170 mouseup 1"); },
-            [&] { act("windowsize --sync %1 480 360 key --window 0 Escape"); },
-            [&] { act("mousemove -w %1 100 115 mousedown 1"); },
-            [] { std::raise(SIGTERM); },
-        };
-        std::size_t done = 0;
-        const std::function<void()> next = [&] {
-            if (done == scene.diary.size() && done < afterEntry.size()) afterEntry[done++]();
-            scene.plan(next, 0.05);
-        };
-        next();
-        scene.plan([] { std::raise(SIGTERM); }, 30);
-        runMainLoop(app);
+    // Each round of xdotool waits until the game has seen the one before.
+    const auto act = [](const std::string& commands) {
+        ASSERT_EQ(std::system(("xdotool search --sync --name Diary " + commands).c_str()), 0);
+    };
+    auto& scene = dynamic_cast<DiaryScene&>(*engine::Director::get().scene());
+    const std::vector<std::function<void()>> afterEntry{
+        [&] { act("windowfocus --sync mousemove -w %1 100 70 mousedown 1"); },
+        [&] { act("mousemove -w %1 200 170 mouseup 1"); },
+        [&] { act("windowsize --sync %1 480 360 key --window 0 Escape"); },
+        [&] { act("mousemove -w %1 100 115 mousedown 1"); },
+        [] { std::raise(SIGTERM); },
+    };
+    std::size_t done = 0;
+    const std::function<void()> next = [&] {
+        if (done == scene.diary.size() && done < afterEntry.size()) afterEntry[done++]();
+        scene.plan(next, 0.05);
+    };
+    next();
+    scene.plan([] { std::raise(SIGTERM); }, 30);
+    runMainLoop(app);
 
-        EXPECT_EQ(scene.contentSize(), engine::Size(960, 540));
-        EXPECT_THAT(scene.diary, ElementsAre("down 200 400", "up 400 200", "back", "down 200 400", "up 200 400"));
-        GameBase::get().enterScene("diary");
-        app.step();
-        EXPECT_EQ(engine::Director::get().scene()->contentSize(), engine::Size(960, 720));
+    EXPECT_EQ(scene.contentSize(), engine::Size(960, 540));
+    EXPECT_THAT(scene.diary, ElementsAre("down 200 400", "up 400 200", "back", "down 200 400", "up 200 400"));
+    GameBase::get().enterScene("diary");
+    app.step();
+    EXPECT_EQ(engine::Director::get().scene()->contentSize(), engine::Size(960, 720));
 }
 
 } // namespace

@@ -36,9 +36,9 @@ TEST(PlaytestTest, TheSameSeedGivesTheSameGame) {
 }
 
 TEST(PlaytestTest, AFaultyCommandIsNamedHasNoEffectAndFailsTheRun) {
-    const std::vector<std::string> faulty{"dance",   "wait",  "wait -1", "wait nan",      "wait 1 2",
-                                          "tap 1 x", "up",    "solve",   "enter nowhere", "enter hospital {",
-                                          "film f 0", "shot in/picture.png"};
+    const std::vector<std::string> faulty{
+        "dance", "wait",  "wait -1",       "wait nan",         "wait 1 2", "tap 1 x",
+        "up",    "solve", "enter nowhere", "enter hospital {", "film f 0", "shot in/picture.png"};
     std::string script = "tree\n";
     for (const std::string& line : faulty) script += line + "\n";
     const auto result = runShell("playtest --size 320x180", script + "tree\n");
