@@ -47,6 +47,8 @@ void noteAndThrow(void* exception, void* type, void (*destroy)(void*)) {
 }
 
 std::string traceOfLastThrow() {
+    // With this set, libdw would ask a server for missing debug information, and the game opens no connection.
+    unsetenv("DEBUGINFOD_URLS");
     // Kept, because reading the debug information is slow and one fault may repeat in every frame.
     static backward::TraceResolver resolver;
     const std::vector frames(t_frames.begin(), t_frames.begin() + t_frameCount);
