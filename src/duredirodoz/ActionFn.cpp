@@ -21,8 +21,8 @@ constexpr double kShakeBeat = 0.07;
 constexpr double kShakeTurns[] = {7, -13, 10, -6, 2};
 constexpr double kSwingAngles[] = {12, -8, 4.5, -2, 0};
 
-constexpr Color kDuskColor{59, 51, 85};
-constexpr double kDuskOpacity = 130;
+constexpr Color kDuskColor{62, 62, 160};
+constexpr double kDuskOpacity = 150;
 constexpr double kLightFade = 0.2;
 
 /// What a node's scale is apart from the squash that is on it.

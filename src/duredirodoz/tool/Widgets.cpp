@@ -9,8 +9,8 @@
 namespace duredirodoz::Tool {
 namespace {
 
-constexpr Color kMaskColor{40, 34, 66};
-constexpr double kMaskOpacity = 170;
+constexpr Color kMaskColor{38, 38, 96};
+constexpr double kMaskOpacity = 155;
 constexpr double kMaskFade = 0.3;
 constexpr double kHoleRadius = 78;
 constexpr double kOpenScale = 8;
