@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/Sound.hpp"
+
+#include <string>
+
+namespace kelvora {
+
+/// The sound of a tool at work: it plays while it is held, never twice at once, and ends with its owner.
+class HeldSound {
+public:
+    enum class Play { Once, Looped };
+
+    explicit HeldSound(std::string id, Play play = Play::Looped);
+    HeldSound(const HeldSound&) = delete;
+    HeldSound& operator=(const HeldSound&) = delete;
+
+    /// Nothing while the sound is held.
+    void start();
+    /// Lets go at once: the sound dies away by itself, and `start` may begin a new one meanwhile.
+    void stop(double fadeSeconds = 0.2);
+    /// Lets go only when the sound has died away, so that `start` is silent until then.
+    void windDown(double fadeSeconds);
+
+    bool isHeld() const { return static_cast<bool>(_sound); }
+
+private:
+    std::string _id;
+    Play _play;
+    engine::OwnedSound _sound;
+    bool _windingDown = false;
+};
+
+} // namespace kelvora
