@@ -37,7 +37,7 @@ TEST(ProgramTest, TheInstalledGameRunsFromAnyFolderUntilItIsTerminated) {
     const auto result = runShell(R"sh(
         cmake --install "$(dirname "$(command -v kelvora)")/.." --prefix "$PWD/a" && mv a 'moved away' || exit
         SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null 'moved away/bin/kelvora' --size 320x180 &
-        while [ ! -e .local/share/kelvora/save.sqlite ] && kill -0 $!; do sleep 0.1; done
+        for _ in $(seq 600); do [ ! -e .local/share/kelvora/save.sqlite ] && kill -0 $! && sleep 0.1 || break; done
         kill -TERM $!
         wait $!)sh");
     EXPECT_EQ(result.exitCode, 0) << result.err;

@@ -6,6 +6,6 @@
 namespace playtest {
 
 /// The typed parameters of a scene, from a JSON object; nothing for an empty text. Throws for what does not fit.
-std::any sceneParams(const std::string& scene, const std::string& json);
+std::any sceneParams(const std::string& scene, const std::string& text);
 
 } // namespace playtest
