@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 #include "host/Globals.hpp"
+#include "host/life/LifeWorld.hpp"
 #include "host/services/CrashReports.hpp"
 #include "host/services/ErrorHandler.hpp"
 #include "host/services/EventStats.hpp"
@@ -54,6 +55,7 @@ struct Application::Services {
     std::optional<engine::Renderer> renderer;
     std::optional<engine::Audio> audio;
     std::optional<host::EventLog> events;
+    std::optional<host::LifeWorld> lifeWorld;
     std::optional<Game> game;
 };
 
@@ -96,6 +98,7 @@ void Application::initEngine() {
 
 void Application::initHost() {
     _services->events.emplace(_options.dataDir).onEvent = _options.onEvent;
+    _services->lifeWorld.emplace();
 }
 
 void Application::startup() {

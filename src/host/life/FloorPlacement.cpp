@@ -1,0 +1,99 @@
+// The part of LifeTool that decides where things land.
+#include "host/life/LifeTool.hpp"
+
+namespace host {
+namespace {
+
+/// In floor units: things stand this far inside the edge, and the search for a free spot goes in these strides.
+constexpr double kInset = 3;
+constexpr double kStrideDown = 8;
+constexpr double kStrideAside = 30;
+constexpr int kStridesAside = 20;
+/// A thing is in sight when the spot at this part of its height is.
+constexpr double kSightHeight = 0.7;
+
+/// What a return must show, measured from the patient.
+constexpr double kShownLeft = 150;
+constexpr double kShownRight = 720;
+
+/// The spot of the floor straight below `feet`, or failing that the nearest one.
+Vec2 ontoFloor(std::span<const Vec2> edge, Vec2 feet) {
+    if (edge.empty() || polygonContains(edge, feet)) return feet;
+    std::optional<double> highest;
+    Vec2 from = edge.back();
+    for (const Vec2 to : edge) {
+        if ((from.x <= feet.x) != (to.x <= feet.x)) {
+            const double y = std::lerp(from.y, to.y, (feet.x - from.x) / (to.x - from.x));
+            if (y < feet.y) highest = std::max(y, highest.value_or(y));
+        }
+        from = to;
+    }
+    if (highest && polygonContains(edge, {feet.x, *highest - kInset})) return {feet.x, *highest - kInset};
+    // Beside the floor, it lands at the floor's end rather than on the far wall.
+    const auto [lowest, top] = std::ranges::minmax(edge, {}, &Vec2::y);
+    return nearestOnOutline(edge, {feet.x, feet.y > top.y ? lowest.y : feet.y});
+}
+
+bool paintsOver(const Node& node, Vec2 world) {
+    if (!node.visible() || dynamic_cast<const Movable*>(&node)) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && sprite->opacity() > 0 && sprite->alphaAt(world) > 0.5) return true;
+    return std::ranges::any_of(node.children(), [&](const Node* child) { return paintsOver(*child, world); });
+}
+
+/// Whether something that cannot be moved away would hide a thing of this height that stands at `feet`.
+bool isHidden(const WorldNode& world, Vec2 feet, double height) {
+    const Vec2 spot = world.toWorld(feet + Vec2{0, height * kSightHeight});
+    return std::ranges::any_of(world.children(), [&](const Node* piece) {
+        return piece->z() > floorDepth(feet.y) && paintsOver(*piece, spot);
+    });
+}
+
+Vec2 intoSight(const WorldNode& world, Vec2 feet, double height) {
+    const std::vector<Vec2>& edge = world.shape().edge;
+    for (int stride = 0; stride <= 2 * kStridesAside; ++stride) {
+        const int aside = stride % 2 == 0 ? stride / 2 : -(stride + 1) / 2;
+        for (Vec2 spot = ontoFloor(edge, feet + Vec2{aside * kStrideAside, 0}); polygonContains(edge, spot, kInset);
+             spot.y -= kStrideDown) {
+            if (!isHidden(world, spot, height)) return ontoFloor(edge, spot);
+        }
+    }
+    return ontoFloor(edge, feet);
+}
+
+} // namespace
+
+Vec2 LifeTool::getFloorPoint(const Movable& node) {
+    return settleOnFloor(node, rootNode().toLocal(node.worldpoint()));
+}
+
+Vec2 LifeTool::settleOnFloor(const Movable& node, Vec2 position) {
+    const WorldNode& world = rootNode();
+    const Vec2 offset = node.anchorOffset(node._size);
+    const double halfWidth = node.cw() * node._size / 2;
+    Vec2 feet = position - offset;
+    feet.x = std::min(std::max(feet.x, world.shape().left + halfWidth), world.shape().right - halfWidth);
+    return intoSight(world, feet, node.ch() * node._size) + offset;
+}
+
+void LifeTool::placeNodeToFloor(Movable& node, Vec2 pos) {
+    node.placeFloor(pos);
+}
+
+Answer LifeTool::placeNodeSide(const LifeNode& prop, Movable& node) {
+    const Affine toFloor = rootNode().worldTransform().inverse();
+    const Rect beside = toFloor(prop.worldBox());
+    const Rect box = toFloor(node.worldBox());
+    const double x = box.centre().x < beside.centre().x ? beside.x - box.w / 2 : beside.right() + box.w / 2;
+    node.placeFloor(Vec2{x, std::min(box.y, beside.y - kInset)} + node.anchorOffset(node._size));
+    return Answer::Beside;
+}
+
+} // namespace host
+
+engine::Vec2 duredirodoz::Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint) {
+    const double viewWidth = V.w / VOSPEL_BG_SCALE2;
+    const double left =
+        std::clamp(-rootNodePoint.x, rolePoint.x + host::kShownRight - viewWidth, rolePoint.x - host::kShownLeft);
+    return Vec2{-left, rootNodePoint.y} * VOSPEL_BG_SCALE2;
+}
