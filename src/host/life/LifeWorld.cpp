@@ -9,6 +9,9 @@
 namespace host {
 namespace {
 
+/// In floor units.
+constexpr double kOffFloor = 10;
+
 /// How many parts of each class a node has been given.
 struct PartCounts : std::map<std::string, int> {};
 
@@ -87,6 +90,11 @@ void LifeWorld::buildFloor(WorldNode& world) {
             const NodeRegistry::Class* type = holder ? _registry.find(holder->node) : nullptr;
             if (evenIfHeld || !type || type->kind == NodeKind::StaticNode) rescue(*record, world);
         }
+    }
+    // A damaged record, or a floor that has been redrawn since, may leave a thing where no finger gets to it.
+    for (Movable* node : world.childrenOf<Movable>()) {
+        const Vec2 feet = node->point() - node->anchorOffset(node->_size);
+        if (!polygonContains(world.shape().edge, feet, kOffFloor)) node->placeStaticNode(node->worldpoint());
     }
 }
 
