@@ -1,6 +1,6 @@
 #include "SceneParams.hpp"
 
-#include "kelvora/com/SceneParams.hpp"
+#include "kelvora/com/SecondManage.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +40,8 @@ kelvora::SecondSceneParams secondParams(const json::object_t& given) {
             params.rootNodePoint = pointOf(value);
         } else if (key == "floorIndex") {
             params.floorIndex = value.get<int>();
+        } else if (key == "roleInfo") {
+            params.roleInfo = &kelvora::SecondManage::get().SECOND_ROLES_CONFIG.at(value.get<std::string>());
         } else if (key == "stageIndex") {
             params.stageIndex = value.get<int>();
         } else if (key == "medicineList") {

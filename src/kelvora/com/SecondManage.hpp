@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/base/Installed.hpp"
+#include "engine/scene/Node.hpp"
+#include "host/life/LayoutEntry.hpp"
+#include "kelvora/com/DemandBook.hpp"
+#include "kelvora/com/SecondaryEntrance.hpp"
+
+namespace kelvora {
+
+class SecondScene;
+
+/// The demand manager: it ties the book of demands to the hospital's roles and entrances, leads the child into a
+/// mini-game, and gives the feedback when one has been finished. It lives for the run of the app.
+class SecondManage : public engine::Installed<SecondManage>, public DemandBook {
+public:
+    static constexpr const char* TAG = "SecondManage";
+
+    /// Where a treatment is given, and so where the hospital shows its patient afterwards. In floor units.
+    struct ReturnPlace {
+        engine::Vec2 rootNodePoint;
+        engine::Vec2 rolePoint;
+        int floorIndex;
+    };
+
+    SecondManage();
+
+    // Roles. They are known by their saved records, since only one floor's nodes stand at a time.
+
+    /// Babies, staff and mascots never ask for a treatment, and are passed over.
+    void insertToRoleList(const host::NodeRecord& role);
+    static bool noDemandRoles(const std::string& roleName);
+    std::optional<host::RecordId> getRoleByName(const std::string& roleName) const;
+    std::optional<host::RecordId> getDemanderBySecondName(const std::string& secondName) const;
+    void initRoleConfig();
+
+    // Entrances. One that has gone with its floor reads as absent.
+
+    template <class Entrance>
+    void insertSecondaryEntranceList(Entrance& entrance) {
+        _secondaryEntranceList[entrance._secondName] = {entrance, &entrance};
+    }
+    SecondaryEntrance* getSecondaryEntranceByName(const std::string& secondName) const;
+    void sendMessageSecondaryEntranceUpdateStatus(const std::string& secondName) const;
+    void updateStatusAllEntrance() const;
+
+    /// A new patient asks for a treatment, and its entrance hears of it. False when nobody could.
+    bool addDemandEvent();
+
+    // Into a mini-game
+
+    /// Closes the hospital's curtain, then changes the scene.
+    void enterSecondLayer(const std::string& secondName);
+    /// Also moves a waiting patient to the treatment's place.
+    SecondSceneParams enterBeforeEvent(const std::string& secondName);
+    static std::vector<ReturnPlace> getInfoListBySecondName(const std::string& secondName);
+    static ReturnPlace getInfoByNowFloorIndex(const std::string& secondName);
+    static void setRolePoint(const host::RecordId& role, const ReturnPlace& place);
+    void secondSceneParams(SecondScene& scene, const SecondSceneParams& params);
+
+    // And back
+
+    /// A result stays until its mini-game replaces it, or clears it with `{}`.
+    void saveSecondLayerInfoByName(const std::string& secondName, SecondLayerInfo info);
+    SecondLayerInfo getSecondLayerInfoByName(const std::string& secondName) const;
+    /// For the hospital, once its floor stands and its roles are registered. Nothing without a name.
+    void finishSecondLayer(const std::optional<std::string>& secondName);
+    void finishFeedback(const std::string& secondName) const;
+
+    /// Every role that can be a patient, dressed for it, by name.
+    std::map<std::string, host::LayoutEntry> SECOND_ROLES_CONFIG;
+    /// Whether a mini-game has been entered in this run.
+    bool IS_SECOND_BACK = false;
+
+private:
+    struct Registered {
+        engine::Ref<engine::Node> node;
+        SecondaryEntrance* entrance = nullptr;
+    };
+
+    host::LayoutEntry* patientRecord(const std::optional<std::string>& roleName);
+
+    std::map<std::string, host::RecordId> _roleList;
+    std::map<std::string, Registered> _secondaryEntranceList;
+    std::map<std::string, SecondLayerInfo> _secondLayerInfo;
+};
+
+} // namespace kelvora
