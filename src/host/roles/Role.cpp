@@ -68,8 +68,8 @@ void Role::lieLeftAction(bool noSnd) {
 }
 
 void Role::recovery() {
+    if (_status == LyingFlat) rotate(0);
     takePose(Standing);
-    rotate(0);
     EmojiActTool::recoveryAct(*this);
 }
 
@@ -80,6 +80,7 @@ void Role::downAction(double seconds) {
 
 void Role::onLifted() {
     recovery();
+    rotate(0);
     _figure->setPose(Pose::Dangling);
 }
 

@@ -36,7 +36,7 @@ public:
     void lieAction();
     /// Lies flat, with its head to the left of its position.
     void lieLeftAction(bool noSnd = false);
-    /// Stands again, upright and awake.
+    /// Stands again, awake. An angle that a bed has given it stays: a raised backrest wakes a patient who leans on.
     void recovery();
     /// Falls for that long, and lands.
     void downAction(double seconds);
