@@ -106,7 +106,7 @@ void Application::startup() {
     Game& game = _services->game.emplace();
     // A scene keeps the screen that it was laid out for, and is shown between bars if the window changes shape.
     game.betweenScenes = [this] { fitScreenToWindow(); };
-    if (!game.hasScene(_options.firstScene)) {
+    if (_options.firstScene.empty()) {
         _services->director.replaceScene([] { return engine::make<engine::Scene>(); });
     } else {
         game.enterScene(_options.firstScene);

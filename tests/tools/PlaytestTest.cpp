@@ -27,7 +27,16 @@ TEST(PlaytestTest, AnswersInJsonAndFilmsOnVirtualTime) {
     EXPECT_NEAR(lines[1]["time"].get<double>() - lines[0]["time"].get<double>(), 2.5, 0.001);
     EXPECT_EQ(lines[1]["nodes"][0]["box"], json::parse("[0, 0, 960, 720]"));
     EXPECT_EQ(lines[3], json::parse(R"({"sounds": [], "events": [], "errors": [], "missing": []})"));
-    EXPECT_TRUE(lines[4].is_object());
+    EXPECT_EQ(lines[4]["BADGE_AMOUNT"], 0);
+}
+
+TEST(PlaytestTest, SolvesAMiniGameEnteredWithParameters) {
+    const auto result =
+        runShell("playtest", R"(enter vision {"roleInfo": "3", "floorIndex": 2, "rootNodePoint": [-900, 0]}
+                                                solve
+                                                tree)");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(answers(result.out).at(0)["scene"], "hospital");
 }
 
 TEST(PlaytestTest, TheSameSeedGivesTheSameGame) {

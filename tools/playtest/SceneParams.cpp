@@ -17,6 +17,13 @@ engine::Vec2 pointOf(const json& pair) {
     throw std::invalid_argument("the scene has no parameter '" + key + "'");
 }
 
+host::LayoutEntry& patientNamed(const std::string& name) {
+    auto& patients = kelvora::SecondManage::get().SECOND_ROLES_CONFIG;
+    const auto found = patients.find(name);
+    if (found == patients.end()) throw std::invalid_argument("there is no patient '" + name + "'");
+    return found->second;
+}
+
 kelvora::HospitalSceneParams hospitalParams(const json::object_t& given) {
     kelvora::HospitalSceneParams params;
     for (const auto& [key, value] : given) {
@@ -42,6 +49,8 @@ kelvora::SecondSceneParams secondParams(const json::object_t& given) {
             params.floorIndex = value.get<int>();
         } else if (key == "roleInfo") {
             params.roleInfo = &kelvora::SecondManage::get().SECOND_ROLES_CONFIG.at(value.get<std::string>());
+        } else if (key == "roleInfo") {
+            params.roleInfo = &patientNamed(value.get<std::string>());
         } else if (key == "stageIndex") {
             params.stageIndex = value.get<int>();
         } else if (key == "medicineList") {
