@@ -1,5 +1,6 @@
 #include "kelvora/game_init.hpp"
 
+#include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/vision/layer/MainLayer.hpp"
 #include "kelvora/com/HospitalDataConfig.hpp"
 
@@ -24,6 +25,7 @@ Game::Game() {
     addScene<HospitalRequest, HospitalSceneParams>("hospital");
 
     addMiniGame<vision::MainLayer>("vision");
+    addMiniGame<dentist::MainLayer>("dentist");
 }
 
 } // namespace kelvora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kelvora/app/dentist/node/BaseProp.hpp"
+#include "kelvora/app/dentist/node/Effects.hpp"
+#include "kelvora/app/dentist/node/Flipbook.hpp"
+#include "kelvora/app/dentist/node/Trigger.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
+
+namespace kelvora::dentist {
+
+/// Sprays from the moment it is touched, and kills the germs that it is moved over.
+class DisinfectGun : public BaseProp {
+public:
+    explicit DisinfectGun(MainLayer& layer);
+
+    void onRender() override;
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void quitBeforeEvent() override { stopShoot(); }
+
+    void shoot();
+    void stopShoot();
+
+    Ref<Flipbook> _waterLine;
+    Ref<Trigger> _gunHandle;
+    Ref<ParticleSystem> _particle1;
+    Ref<ParticleSystem> _particle2;
+    HeldSound _workSound{"sfx29803075", HeldSound::Play::Once};
+};
+
+} // namespace kelvora::dentist

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kelvora/app/dentist/node/BaseProp.hpp"
+#include "kelvora/app/dentist/node/Effects.hpp"
+#include "kelvora/app/dentist/node/Flipbook.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
+
+namespace kelvora::dentist {
+
+/// The drill. While it is held it reports its tip ten times a second, whether it moves or not.
+class DrillMachine : public BaseProp {
+public:
+    explicit DrillMachine(MainLayer& layer);
+
+    void onRender() override;
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void quitBeforeEvent() override;
+
+    void drillTooth(Vec2 finger);
+    void openCycle();
+    void closeCycle();
+    void shake();
+    void stopShake();
+    void loadDrillEffect();
+    void stopDrillEffect();
+
+    /// The chips that fly from the tip.
+    Ref<Flipbook> _ani;
+    Ref<ParticleSystem> _particle;
+    /// Where the tip was at the last tick.
+    Vec2 _beginPos;
+    Action _cycleAct;
+    Action _shakeAction;
+    Action _soundAction;
+    HeldSound _workSound{"sfx29803070", HeldSound::Play::Once};
+};
+
+} // namespace kelvora::dentist

@@ -1,0 +1,62 @@
+#include "kelvora/app/dentist/node/FillGun.hpp"
+
+#include "duredirodoz/Tool.hpp"
+#include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/app/dentist/node/ToothCavity.hpp"
+
+namespace kelvora::dentist {
+namespace {
+
+constexpr Vec2 kNozzle{4, 97};
+constexpr Vec2 kFromFinger{-50, 50};
+/// So much of the gun's top may leave the screen.
+constexpr double kTopOverhang = 20;
+
+} // namespace
+
+FillGun::FillGun(MainLayer& layer) : BaseProp(layer, "dentist/fill/fill/gun.png", kNozzle) {}
+
+void FillGun::onRender() {
+    _materialAni = make<Flipbook>("dentist/fill/fill/ani", 4, 0.2).to(*this, -1).p(271, 149);
+    _gunHandle = make<Trigger>("dentist/fill/fill/gunh.png").to(*this, -1).p(129, 85);
+    _gunAni = make<Flipbook>("dentist/fill/fill/gunani/a", 3, 0.1).to(*this).p(1, 95).hide();
+}
+
+BeganSign FillGun::onTouchBegan(const Touch&) {
+    touchEffect();
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+MovedSign FillGun::onTouchMoved(const Touch& touch) {
+    fillTooth(touch.point);
+    return SIGN_TOUCH_MOVED_GO_ON;
+}
+
+void FillGun::onTouchEnded(const Touch&) {
+    stopAni();
+    _layer->getToothCavity()->checkFillIsFinsih();
+}
+
+void FillGun::fillTooth(Vec2 finger) {
+    dragTo(finger + kFromFinger, Rect{0, 0, cw(), ch() - kTopOverhang});
+    _layer->fillToothMaterial(workPoint()) ? playAni() : stopAni();
+}
+
+void FillGun::playAni() {
+    if (_materialAni->isPlaying()) return;
+    _materialAni->play();
+    _gunHandle->rock(-20, 0.5);
+    _gunAni->play().show();
+    _workSound.start();
+    _movePar = Tool::createParticle("tianbu", *this).p(1.3, 99.7).z(-1);
+}
+
+void FillGun::stopAni() {
+    _materialAni->stop();
+    _gunHandle->rest();
+    _gunAni->stop().hide();
+    _workSound.stop();
+    Tool::remove(_movePar);
+}
+
+} // namespace kelvora::dentist

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "kelvora/app/dentist/node/BaseProp.hpp"
+#include "kelvora/app/dentist/node/Effects.hpp"
+#include "kelvora/app/dentist/node/Flipbook.hpp"
+#include "kelvora/app/dentist/node/Trigger.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
+
+namespace kelvora::dentist {
+
+/// Lays a blob of filling at every move. The tooth is judged when the gun is let go.
+class FillGun : public BaseProp {
+public:
+    explicit FillGun(MainLayer& layer);
+
+    void onRender() override;
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void fillTooth(Vec2 finger);
+    void playAni();
+    void stopAni();
+
+    /// The paste behind the window, and the bead at the nozzle.
+    Ref<Flipbook> _materialAni;
+    Ref<Flipbook> _gunAni;
+    Ref<Trigger> _gunHandle;
+    Ref<ParticleSystem> _movePar;
+    HeldSound _workSound{"sfx29803078", HeldSound::Play::Once};
+};
+
+} // namespace kelvora::dentist

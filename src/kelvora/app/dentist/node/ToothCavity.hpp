@@ -1,0 +1,86 @@
+#pragma once
+
+#include "kelvora/app/dentist/node/Colony.hpp"
+#include "kelvora/app/dentist/node/Decay.hpp"
+#include "kelvora/app/dentist/node/ToothMask.hpp"
+
+namespace kelvora::dentist {
+
+class MainLayer;
+
+/// The magnified view of the two bad teeth, and all that is done to them from the drilling to the curing. Teeth are
+/// counted from 1, and the tools' points are world points.
+class ToothCavity : public Sprite {
+public:
+    explicit ToothCavity(MainLayer& layer);
+
+    void onRender() override;
+    BeganSign onTouchBegan(const Touch&) override { return SIGN_TOUCH_BEGAN_SWALLOWS; }
+
+    void showToothView(int index, Callback callBack = {});
+    void showAllView(Callback callBack = {});
+    /// Whether the point lies on either tooth.
+    bool isOnTooth(Vec2 pos) const;
+
+    // Drilling
+
+    void loadCavity();
+    /// The first tooth's decay blinks, with its outline.
+    void holeGuide(Callback callBack);
+    /// The outline alone.
+    void holeLineGuide(Callback callBack = {});
+    /// True when a piece took the hit.
+    bool erasureCavity(Vec2 startPos, Vec2 endPos);
+
+    // Crumbs
+
+    /// Throws three from a point of the node's own space.
+    void loadFragment(Vec2 pos);
+    /// In the order in which they were thrown; those that have been washed away are hidden.
+    const std::vector<Ref<Sprite>>& fragments() const { return _fragments; }
+    /// Fades them all out and forgets them.
+    void dropFragments();
+
+    // Germs
+
+    void loadBacteria();
+    void checkBacterium(Vec2 pos);
+
+    // Filling and drying
+
+    void loadMaterial();
+    void createMaterialTexture(int index) { tooth(index).createMaterialTexture(); }
+    /// True when the point is over the filling that is being painted.
+    bool fillMaterial(Vec2 pos);
+    void checkFillIsFinsih();
+    void toothFillOver(int index) { tooth(index).toothFillOver(); }
+    /// True when the probe's box is on a filling.
+    bool materialDry(const Node& probe);
+    void stopAllDryActions();
+
+private:
+    static constexpr int kTeeth = 2;
+
+    ToothMask& tooth(int index) const { return *_toothTb.at(index - 1); }
+    void moveView(Vec2 position, double scale, Callback callBack);
+    void finishErasure();
+    void finishFill();
+    void countDriedTooth();
+
+    const Ref<MainLayer> _layer;
+    std::vector<Ref<ToothMask>> _toothTb;
+
+    std::vector<Decay> _decay;
+    /// The tooth being drilled; past the last one when both are clean.
+    int _cavityIndex = 1;
+    bool _drillFinish = false;
+    std::vector<Ref<Sprite>> _fragments;
+
+    std::optional<Colony> _colony;
+
+    int _fillIndex = 1;
+    bool _isFilled = false;
+    int _dryFinishCount = 0;
+};
+
+} // namespace kelvora::dentist
