@@ -1,5 +1,6 @@
 #include "kelvora/com/BaseSecondButtonLayer.hpp"
 
+#include "duredirodoz/A.hpp"
 #include "duredirodoz/V.hpp"
 #include "duredirodoz/tool/Placement.hpp"
 #include "kelvora/com/BaseSecondLayer.hpp"
@@ -15,8 +16,12 @@ constexpr double kBackInset = 44;
 
 BaseSecondButtonLayer::BaseSecondButtonLayer(BaseSecondLayer& main)
     : CurtainLayer(*main.getScene(), main.startsBehindCurtain()), _main(main) {
-    Sprite& back = make<ScreenButton>("common/button/back.png", [this] { onBackButton(); }).to(*this);
-    zv::si::Tool::registerButton(back.p(kBackInset, V.h - kBackInset));
+    _back = make<ScreenButton>("common/button/back.png", [this] { onBackButton(); }).to(*this);
+    zv::si::Tool::registerButton(_back->p(kBackInset, V.h - kBackInset));
+}
+
+void BaseSecondButtonLayer::putBackControlAway() {
+    _back->unbindTouch().line({A::easing(A::backIn, A::scaleTo(0.3, 0)), A::hide()});
 }
 
 void BaseSecondButtonLayer::onBackButton() {

@@ -13,9 +13,12 @@ public:
 
     /// The back key and the back control: leaves without a badge, unless the game is ending anyway.
     void onBackButton();
+    /// For the finish, during which it would do nothing.
+    void putBackControlAway();
 
 private:
     engine::Ref<BaseSecondLayer> _main;
+    engine::Ref<engine::Sprite> _back;
 };
 
 } // namespace kelvora

@@ -117,6 +117,7 @@ void BaseSecondLayer::quitWhiteMask(Callback done, double seconds) {
 void BaseSecondLayer::finishIncentive() {
     if (isEnding()) return;
     _phase = Phase::Finishing;
+    getScene()->getButtonLayer().putBackControlAway();
     incentiveParticle([this] { backHospital(true); });
 }
 
