@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/audio/Sound.hpp"
+#include "host/life/LifeLayer.hpp"
+#include "kelvora/app/hospital/layer/PropRegistry.hpp"
+#include "kelvora/com/SceneParams.hpp"
+
+namespace host {
+class BasePopup;
+class ScreenIcons;
+} // namespace host
+
+namespace kelvora::hospital {
+
+using namespace host;
+
+class ButtonLayer;
+class PhonePopup;
+
+/// The floor that is shown, the phone over it, and the popups over both.
+class MainLayer : public LifeLayer, public PropRegistry {
+public:
+    /// The hospital's name in the saved world.
+    static constexpr const char* kSceneId = "hospital";
+    static constexpr double kPopupDepth = 50;
+
+    MainLayer(Scene& scene, HospitalSceneParams params);
+
+    void onRender() override;
+    void onEnterTransitionFinish() override;
+    void onExitTransitionStart() override { _hasDoGameOver = true; }
+
+    ButtonLayer& getButtonLayer() const;
+
+    /// From now on nothing in the hospital takes a touch or the back key: the scene is about to be left.
+    void closeTouchAll();
+    /// Closes the popup that is open; without one, brings the lift into view.
+    void goBack();
+
+    /// Shows the other floors above and below this one, for a ride.
+    void loadFalseFloor();
+    /// Ends a ride: that floor takes the place of the one shown, at the same x.
+    void enterNextFloor(int floor);
+
+    void loadElevatorPopup();
+    void loadMicroscopePopup();
+    /// Once a popup has closed: points at the lift again, if somebody waits in it.
+    void openGuide();
+
+    const int _minFloorNum;
+    const int _maxFloorNum;
+    /// From the choice of a floor until that floor stands.
+    bool _isFloorScroll = false;
+    /// The scene is being left.
+    bool _hasDoGameOver = false;
+    Sound _bgm;
+    Ref<BasePopup> _popup;
+    Ref<PhonePopup> _phonePopup;
+
+private:
+    WorldNode& buildFloor(int floor);
+    void registerRoles();
+    /// Whether the child is free to open a popup or to move the view.
+    bool isIdle() const;
+    void openPopup(Owned<BasePopup> popup);
+
+    const HospitalSceneParams _params;
+    Ref<ScreenIcons> _icons;
+    bool _touchClosed = false;
+    /// The last one that the microscope showed.
+    int _specimen = 0;
+};
+
+/// The main layer of the running hospital; throws in any other scene.
+MainLayer& mainLayer();
+
+} // namespace kelvora::hospital

@@ -1,0 +1,23 @@
+#include "kelvora/app/hospital/node/Props.hpp"
+
+#include "host/life/LifeTool.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
+#include "kelvora/app/hospital/node/floors/Floor.hpp"
+
+namespace kelvora::hospital {
+
+void furnishHospital() {
+    NodeRegistry& registry = LifeWorld::get().registry();
+    registerBuilding(registry);
+    registerEntrances(registry);
+    registerFixtures(registry);
+    registerFurniture(registry);
+    registerHelpers(registry);
+    registerMedical(registry);
+
+    for (int floor = 1; floor <= Floor::kCount; ++floor) {
+        LifeTool::loadLayouts(MainLayer::kSceneId, floor, "layouts/Config" + std::to_string(floor));
+    }
+}
+
+} // namespace kelvora::hospital

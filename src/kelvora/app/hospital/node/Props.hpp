@@ -1,0 +1,21 @@
+#pragma once
+
+namespace host {
+class NodeRegistry;
+}
+
+namespace kelvora::hospital {
+
+/// Registers every prop and enters the layouts of all floors into the saved world. Once a run, before any scene.
+void furnishHospital();
+
+// The families' tables, each in its own folder.
+
+void registerBuilding(host::NodeRegistry& registry);
+void registerEntrances(host::NodeRegistry& registry);
+void registerFixtures(host::NodeRegistry& registry);
+void registerFurniture(host::NodeRegistry& registry);
+void registerHelpers(host::NodeRegistry& registry);
+void registerMedical(host::NodeRegistry& registry);
+
+} // namespace kelvora::hospital

@@ -1,0 +1,10 @@
+#include "host/life/NodeRegistry.hpp"
+#include "kelvora/app/hospital/node/Props.hpp"
+
+namespace kelvora::hospital {
+
+void registerMedical(host::NodeRegistry& registry) {
+    registry.add<>();
+}
+
+} // namespace kelvora::hospital
