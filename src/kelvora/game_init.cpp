@@ -1,18 +1,12 @@
 #include "kelvora/game_init.hpp"
 
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/app/hospital/node/Props.hpp"
+#include "kelvora/app/hospital/scene/HospitalScene.hpp"
 #include "kelvora/app/vision/layer/MainLayer.hpp"
 #include "kelvora/com/HospitalDataConfig.hpp"
 
 namespace kelvora {
-namespace {
-
-/// Notes that the hospital has been asked for.
-struct HospitalRequest : Scene {
-    explicit HospitalRequest(const HospitalSceneParams&) : Scene("HospitalScene") {}
-};
-
-} // namespace
 
 template <class MainLayer>
 void Game::addMiniGame(const std::string& secondName) {
@@ -21,8 +15,9 @@ void Game::addMiniGame(const std::string& secondName) {
 
 Game::Game() {
     HospitalDataConfig();
+    hospital::furnishHospital();
 
-    addScene<HospitalRequest, HospitalSceneParams>("hospital");
+    addScene<hospital::HospitalScene, HospitalSceneParams>("hospital");
 
     addMiniGame<vision::MainLayer>("vision");
     addMiniGame<dentist::MainLayer>("dentist");

@@ -6,6 +6,7 @@
 #include "host/roles/Role.hpp"
 #include "host/roles/RoleConfig.hpp"
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
+#include "kelvora/com/HospitalDataConfig.hpp"
 
 namespace support {
 namespace {
@@ -39,7 +40,7 @@ std::vector<Vec2> gripsOn(const Movable& node) {
 
 void HospitalVisit::visit(Session& game, int floor) {
     _game = &game;
-    ST::setString("FIRST_GUIDE_HOSPITAL", "2");
+    ST::setString(kelvora::kFirstGuideKey, "2");
     enter(floor, {});
 }
 

@@ -4,6 +4,7 @@
 #include "host/life/LifeTool.hpp"
 #include "kelvora/app/hospital/node/floors/Floor.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
+#include "kelvora/com/SecondManage.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -32,7 +33,16 @@ void MainLayer::onRender() {
     _params.nowBgPoint ? world.scrollTo(_params.nowBgPoint->x) : world.centreOn(kReceptionX);
 }
 
-void MainLayer::onEnterTransitionFinish() {}
+void MainLayer::onEnterTransitionFinish() {
+    registerRoles();
+    // The finish comes first, so that an entrance no longer shows the demand that has just been met.
+    SecondManage::get().finishSecondLayer(_params.finishSecondName);
+    SecondManage::get().updateStatusAllEntrance();
+}
+
+void MainLayer::registerRoles() {
+    for (const NodeRecord& role : LifeTool::roleRecords()) SecondManage::get().insertToRoleList(role);
+}
 
 WorldNode& MainLayer::buildFloor(int floor) {
     const auto backdrop = makeFloor(floor);

@@ -3,7 +3,7 @@
 #include "host/services/EventStats.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/entrances/S_entranceTip.hpp"
-#include "kelvora/com/DemandBook.hpp"
+#include "kelvora/com/SecondManage.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -37,7 +37,7 @@ constexpr std::array<TipPlace, 7> kTipPlaces{{
 S_baseSecondaryEntrance::S_baseSecondaryEntrance(const Params& params)
     : StaticNode(params), _secondIndex(params.integer("secondIndex", 1)), _isEntrance(params.flag("isEntrance")) {
     _categoryName = "s_baseSecondaryEntrance";
-    _secondName = DemandBook::getLayerNameByIndex(_secondIndex);
+    _secondName = SecondManage::getLayerNameByIndex(_secondIndex);
     _imgName = pictureNamed("1");
     _ignoreTouch = !_isEntrance;
 }
@@ -56,7 +56,7 @@ void S_baseSecondaryEntrance::loadGuide() {
     glow.cycle({A::fadeTo(kBreathSeconds, kFaintestGlow), A::fadeTo(kBreathSeconds, 255)});
     loadTaskTip();
     openTip();
-    //REGISTER
+    SecondManage::get().insertSecondaryEntranceList(*this);
 }
 
 void S_baseSecondaryEntrance::loadTaskTip() {
@@ -77,7 +77,7 @@ void S_baseSecondaryEntrance::breathAct() {
 }
 
 void S_baseSecondaryEntrance::updateStatus(bool isInit) {
-    if (_isEntrance /*WAITS*/) senMessageDemand(isInit);
+    if (_isEntrance && SecondManage::get().getRoleNameBySecondName(_secondName)) senMessageDemand(isInit);
 }
 
 bool S_baseSecondaryEntrance::onTouchBegan2(const Touch&) {
@@ -88,7 +88,7 @@ bool S_baseSecondaryEntrance::onTouchBegan2(const Touch&) {
     line({A::scaleTo(kSquashSeconds, 1, 0.98), A::scaleTo(kSquashSeconds, 1, 1.02), A::scaleTo(kSquashSeconds, 1),
           A::fn([this] {
               mainLayer().closeTouchAll();
-              //ENTER
+              SecondManage::get().enterSecondLayer(_secondName);
               _isTouch = false;
           })});
     return true;
