@@ -61,7 +61,7 @@ void Curtain::arrange(double openness, double sway) {
     for (const Side& side : _sides) {
         side.half->p(V.cw + side.outwards * openness * V.cw, 0)
             .scaleX(-side.outwards * std::lerp(1, kGathered, openness))
-            .skew(-sway, 0);
+            .skew(side.outwards * sway, 0);
         side.valance->p(V.cw, V.h + lift * side.valance->ch());
     }
     _emblem->scale(std::max(0.0, 1 - openness / kClaspGone));
