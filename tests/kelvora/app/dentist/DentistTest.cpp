@@ -3,6 +3,7 @@
 #include "kelvora/app/dentist/node/GlassWindow.hpp"
 #include "kelvora/app/dentist/node/Mouth.hpp"
 #include "kelvora/app/dentist/node/Polisher.hpp"
+#include "kelvora/com/SecondManage.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "players/Player.hpp"
 
@@ -59,6 +60,14 @@ TEST_F(DentistTest, BackKeyLeavesWhileAToolIsAtWork) {
         game().waitUntil([&] { return game().sceneName() == "hospital"; });
         game().up();
         EXPECT_EQ(played("sfx26152126"), 0) << "no fireworks";
+    }
+}
+
+TEST_F(DentistTest, FaceHasThePatientsSkin) {
+    for (const auto& [patient, face] : {std::pair{"3", "role/1"}, {"2", "role/2"}, {"9", "role/3"}}) {
+        start({.firstScene = ""});
+        game().enter("dentist", SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(patient)});
+        EXPECT_EQ(game().findPictures(face).size(), 2) << "the face and the body of " << patient;
     }
 }
 
