@@ -1,11 +1,15 @@
 #include "host/items/Items.hpp"
 
 #include "host/items/D_clothes.hpp"
+#include "host/items/D_coin.hpp"
+#include "host/items/D_cup.hpp"
+#include "host/items/D_toy.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
 
 void registerItems(NodeRegistry& registry) {
+    registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace host {
+
+/// A prop in which water runs, as its tap and its cups see it.
+class Basin {
+public:
+    static constexpr int kClearWater = 4;
+
+    virtual void waterFlowsOut() = 0;
+    virtual void stopWater() = 0;
+
+    /// Whether the water runs. It is never saved.
+    bool _isOpen = false;
+    int _colorId = kClearWater;
+
+protected:
+    ~Basin() = default;
+};
+
+} // namespace host

@@ -1,0 +1,36 @@
+#include "host/props/water/WaterSound.hpp"
+
+#include "duredirodoz/Tool.hpp"
+#include "host/life/LifeTool.hpp"
+
+namespace host {
+namespace {
+
+/// Beyond half the screen's width, and beyond the whole of it.
+constexpr double kLoudWithin = 200;
+constexpr double kHeardWithin = 400;
+
+/// Only the end of the draining sound is played.
+constexpr double kSkipAfterSeconds = 1.0 / 20;
+constexpr double kSkipToSeconds = 5;
+
+} // namespace
+
+void WaterSound::start(const Node& basin) {
+    const WorldNode& world = LifeTool::rootNode();
+    const Sound running = soundEffect::playEffect("sfx26119041", true);
+    _running = running;
+    Tool::setEffect(running, {world.toLocal(basin.worldpoint()).x, 0}, V.w_2 + kLoudWithin, V.w + kHeardWithin);
+    sound::setSoundAreaCenter({world.viewCentre(), 0});
+}
+
+void WaterSound::stop(Node& basin) {
+    silence();
+    const auto skipAhead = [draining = soundEffect::playEffect("sfx26105023")]() mutable {
+        draining.seek(kSkipToSeconds);
+        sound::voiceCallbackTable.erase(draining);
+    };
+    basin.plan(skipAhead, kSkipAfterSeconds);
+}
+
+} // namespace host
