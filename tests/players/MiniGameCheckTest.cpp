@@ -1,5 +1,6 @@
 #include "players/MiniGameCheck.hpp"
 
+#include "kelvora/com/BadgeContor.hpp"
 #include "kelvora/com/BaseSecondLayer.hpp"
 #include "kelvora/com/ScreenButton.hpp"
 #include "kelvora/com/SecondManage.hpp"
@@ -36,6 +37,7 @@ void MiniGameCheck::expectBack(bool finished) {
     ASSERT_TRUE(game().waitUpTo(3, [this] { return game().sceneName() == "hospital"; }));
     EXPECT_EQ(std::ranges::count(game().log().events, "recordSecondTimeEnd"), 1);
     EXPECT_EQ(std::ranges::count(game().log().sounds, "sfx26152126"), finished ? 1 : 0) << "fireworks";
+    EXPECT_EQ(kelvora::BadgeContor::get().BADGE_AMOUNT(), finished ? 1 : 0);
 }
 
 TEST_P(MiniGameCheck, ItsPlayerWinsOnEveryShape) {
