@@ -3,6 +3,7 @@
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/Props.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
+#include "kelvora/app/scald/layer/MainLayer.hpp"
 #include "kelvora/app/vision/layer/MainLayer.hpp"
 #include "kelvora/com/HospitalDataConfig.hpp"
 
@@ -21,6 +22,7 @@ Game::Game() {
 
     addMiniGame<vision::MainLayer>("vision");
     addMiniGame<dentist::MainLayer>("dentist");
+    addMiniGame<scald::MainLayer>("scald");
 }
 
 } // namespace kelvora

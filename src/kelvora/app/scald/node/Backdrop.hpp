@@ -1,0 +1,13 @@
+#pragma once
+
+#include "duredirodoz/U.hpp"
+#include "duredirodoz/V.hpp"
+
+namespace kelvora::scald {
+
+/// Everything in this game is placed from the bottom of the screen, so its backdrops stand there too.
+inline void loadBackdrop(engine::Node& stage, std::string_view path) {
+    duredirodoz::U::loadBg(path).to(stage).anchor(0.5, 0).p(duredirodoz::V.cw, 0);
+}
+
+} // namespace kelvora::scald
