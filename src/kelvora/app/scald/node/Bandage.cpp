@@ -82,6 +82,7 @@ void Bandage::finishStrip() {
     soundEffect::playEffect("sfx29802014");
     _touchLock = true;
     if (++_bindNum > kStripsPerFinger) return prepareCut();
+    _guideAct.repeat();
     _body->hide();
     plan([this] { _main.nextBandage(); }, kStripPause);
 }
