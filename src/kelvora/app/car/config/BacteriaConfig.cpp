@@ -1,0 +1,29 @@
+#include "kelvora/app/car/config/BacteriaConfig.hpp"
+
+#include <cctype>
+
+namespace kelvora::car::BacteriaConfig {
+namespace {
+
+constexpr BacteriaKind kKinds[] = {
+    {"red", "bone/washcar/red", "HXJ_gugedongzuo", "HXJ_huxi", "HXJ_", {253, 74, 74}, 1, nullptr},
+    {"green", "bone/washcar/green", "hsxj_bones", "hsxj_huxi", "hsxj_", {255, 199, 0}, 2, "huxi_1"},
+    {"blue", "bone/washcar/blue", "lsxj_bones", "lsxj_huxi", "lsxj_", {0, 153, 255}, 4, "huxi1"},
+};
+
+} // namespace
+
+const BacteriaKind* getStaConfig(std::string_view type) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const BacteriaKind& kind : kKinds) {
+        if (std::ranges::equal(type, kind.type, {}, lower)) return &kind;
+    }
+    return nullptr;
+}
+
+std::vector<engine::Vec2> getStaPos() {
+    return {{278, 163}, {161, 198}, {357, 280}, {510, 94},  {240, 242}, {279, 318},
+            {79, 156},  {480, 402}, {359, 116}, {478, 158}, {398, 201}, {196, 117}};
+}
+
+} // namespace kelvora::car::BacteriaConfig

@@ -1,0 +1,87 @@
+#include "kelvora/app/car/node/Rag.hpp"
+
+#include "duredirodoz/A.hpp"
+#include "duredirodoz/Tool.hpp"
+#include "kelvora/app/car/node/Car.hpp"
+
+namespace kelvora::car {
+namespace {
+
+constexpr double kRestX = 860;
+constexpr double kSquashSeconds = 0.2;
+constexpr int kFrames = 5;
+constexpr double kFrameSeconds = 0.08;
+
+constexpr const char* kWipeSound = "sfx26113005";
+constexpr const char* kMoveSound = "sfx29803113";
+constexpr const char* kCleanSound = "sfx29803115";
+
+} // namespace
+
+void Rag::enterStage() {
+    springInAndWait({kRestX + X_OFFSET, py()});
+}
+
+void Rag::outStage() {
+    stopWorkAction();
+    soundEffect::playEffect(kCleanSound);
+    P::newParticle("zswanchengjili", V.centre()).to(_layer, 9999);
+    springOut({V.w + kOffScreen, py()}, [this] { _layer.gameOver(); });
+}
+
+BeganSign Rag::onTouchBegan(const Touch& touch) {
+    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    p(touch.point);
+    _startPos = touch.point;
+    stopScaleGuide();
+    workAction();
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+MovedSign Rag::onTouchMoved(const Touch& touch) {
+    p(limitBoundary(touch.point));
+    erase(touch.point);
+    playMoveSoundEffect();
+    loadWaterParticle();
+    if (!_layer._car->_isClean) return SIGN_TOUCH_MOVED_GO_ON;
+    outStage();
+    return SIGN_TOUCH_MOVED_STOP;
+}
+
+void Rag::onTouchEnded(const Touch&) {
+    stopWorkAction();
+    scaleGuide();
+}
+
+Vec2 Rag::limitBoundary(Vec2 place) {
+    Tool::limitNodePos(place, 59, 915 + 2 * X_OFFSET, 0, 400 + Y_OFFSET);
+    return place;
+}
+
+void Rag::erase(Vec2 finger) {
+    _layer._car->erase(std::exchange(_startPos, finger), finger);
+}
+
+void Rag::workAction() {
+    if (_workAct) return;
+    _workSound = soundEffect::playEffect(kWipeSound, true);
+    const Step squash = A::line({A::scaleTo(kSquashSeconds, 0.96, 1.04), A::scaleTo(kSquashSeconds, 1.04, 0.96)});
+    _workAct = cycle({A::union_({squash, A::image("car/rag/", kFrames, kFrameSeconds)})});
+}
+
+void Rag::stopWorkAction() {
+    _workAct.stop();
+    scale(1);
+    stopPlayMoveSoundEffect();
+    endSpray(_waterParticle);
+}
+
+void Rag::playMoveSoundEffect() {
+    if (!_workSound) _workSound = soundEffect::playEffect(kMoveSound);
+}
+
+void Rag::loadWaterParticle() {
+    if (!_waterParticle) _waterParticle = P::newParticle("mabushuihua2", {cw() / 2, ch() - 20}).to(*this, -1);
+}
+
+} // namespace kelvora::car

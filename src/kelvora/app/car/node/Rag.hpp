@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/audio/Sound.hpp"
+#include "kelvora/app/car/node/WashTool.hpp"
+
+namespace kelvora::car {
+
+/// The last tool: it dries the ambulance, and its exit ends the game.
+class Rag : public WashTool {
+public:
+    /// How far beyond the right edge it comes from and goes to.
+    static constexpr double kOffScreen = 300;
+
+    Rag(MainLayer& layer, std::string_view imgName) : WashTool(layer, imgName) {}
+
+    void onEnterTransitionFinish() override { enterStage(); }
+
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void enterStage();
+    void outStage();
+    void erase(Vec2 finger);
+    static Vec2 limitBoundary(Vec2 place);
+
+    void workAction();
+    void stopWorkAction();
+    void playMoveSoundEffect();
+    void stopPlayMoveSoundEffect() { _workSound = {}; }
+    void loadWaterParticle();
+
+    /// Where the last wipe ended.
+    Vec2 _startPos;
+    Action _workAct;
+    OwnedSound _workSound;
+    Ref<ParticleSystem> _waterParticle;
+};
+
+} // namespace kelvora::car

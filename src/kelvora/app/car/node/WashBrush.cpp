@@ -1,0 +1,140 @@
+#include "kelvora/app/car/node/WashBrush.hpp"
+
+#include "duredirodoz/A.hpp"
+#include "duredirodoz/D.hpp"
+#include "duredirodoz/Tool.hpp"
+#include "kelvora/app/car/node/Car.hpp"
+
+namespace kelvora::car {
+namespace {
+
+constexpr double kWidth = 1600;
+constexpr Vec2 kHeadStart{kWidth / 2 - 120, 400};
+
+constexpr const char* kSpongeSound = "sfx29803113";
+constexpr int kSpongeFrames = 4;
+constexpr double kSpongeFrameSeconds = 0.1;
+
+constexpr double kFoamCheckSeconds = 0.1;
+/// The share of the foam points that may stay bare.
+constexpr double kForgivenShare = 0.1;
+
+} // namespace
+
+WashBrush::WashBrush(MainLayer& layer)
+    : WashTool(layer), _enterPos(V.w_2 + 100, -80), _quitPos(V.w_2 + 100, -350), _arm(*this),
+      _workSound(kSpongeSound, HeldSound::Play::Once) {
+    _canTouch = true;
+}
+
+void WashBrush::onRender() {
+    contentSize({kWidth, V.h}).p(_quitPos).cascadeOpacity(true).opacity(0);
+    loadBrush();
+    openArmScheduler();
+    loadBubblePar();
+}
+
+void WashBrush::loadBrush() {
+    _brush = D::img("car/brush/brush.png").to(*this, -20).p(kHeadStart);
+    _sponge = D::img("car/brush/sponge/1.png").to(*_brush, -50).p(_brush->cw() / 2, _brush->cw() / 2);
+}
+
+void WashBrush::loadBubblePar() {
+    _particle = Tool::createParticle("car_paoflow", _layer).p(_sponge->worldpoint()).z(300).stopSystem();
+}
+
+void WashBrush::getBubblePos() {
+    _bubblePosTable = Car::getBubblePos();
+    for (Vec2& place : _bubblePosTable) place = _layer._car->toWorld(place);
+    _totalBubbleNum = static_cast<double>(_bubblePosTable.size());
+}
+
+void WashBrush::enterStage() {
+    one(A::fadeIn(kFadeSeconds));
+    springIn(_enterPos);
+}
+
+void WashBrush::outStage(Callback gone) {
+    stopBrushEvent();
+    endSpray(_particle);
+    fadeAtEndOfExit();
+    springOut(_quitPos, [this, gone = std::move(gone)] {
+        _layer.waterGunBubbleEnter();
+        if (gone) gone();
+        remove();
+    });
+}
+
+bool WashBrush::hitTest(Vec2 world) const {
+    return TH::isTouchNotAlpha(*_brush, world);
+}
+
+BeganSign WashBrush::onTouchBegan(const Touch&) {
+    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    _canTouch = false;
+    brushAct();
+    openBrushSc();
+    openArmScheduler();
+    soundEffect::playEffect(kPickUpSound);
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+MovedSign WashBrush::onTouchMoved(const Touch& touch) {
+    _brush->p(RobotArm::limitReach(toLocal(touch.point)));
+    zv::si::Tool::limitRectMove({.node = _brush});
+    return SIGN_TOUCH_MOVED_GO_ON;
+}
+
+void WashBrush::onTouchEnded(const Touch&) {
+    stopBrushEvent();
+    _canTouch = true;
+}
+
+void WashBrush::brushAct() {
+    if (_brushAct) return;
+    _workSound.start();
+    _brushAct = _sponge->cycle({A::image("car/brush/sponge/", kSpongeFrames, kSpongeFrameSeconds)});
+}
+
+void WashBrush::openBrushSc() {
+    if (_scAtion) return;
+    _particle->p(_sponge->worldpoint()).resetSystem();
+    _scAtion = cycle({A::delay(kFoamCheckSeconds), A::fn([this] {
+                          _particle->p(_sponge->worldpoint());
+                          isPointInside();
+                      })});
+}
+
+void WashBrush::isPointInside() {
+    std::erase_if(_bubblePosTable, [this](Vec2 place) {
+        const bool isCovered = Tool::isTouchInside(*_brush, place);
+        if (isCovered) _layer.loadBubble(place);
+        return isCovered;
+    });
+    isFinishAddBubble();
+}
+
+void WashBrush::isFinishAddBubble() {
+    if (_isFinish || static_cast<double>(_bubblePosTable.size()) / _totalBubbleNum > kForgivenShare) return;
+    _isFinish = true;
+    outStage();
+}
+
+void WashBrush::stopBrushEvent() {
+    _brushAct.stop();
+    _workSound.stop();
+    _scAtion.stop();
+    _particle->stopSystem();
+    closeArmScheduler();
+}
+
+void WashBrush::openArmScheduler() {
+    if (!_armSch) _armSch = cycle({A::delay(A::kFrame), A::fn([this] { _arm.checkArm(_brush->point()); })});
+}
+
+void WashBrush::closeArmScheduler() {
+    _armSch.stop();
+    _arm.checkArm(_brush->point());
+}
+
+} // namespace kelvora::car

@@ -1,0 +1,47 @@
+#include "kelvora/app/car/node/WashTool.hpp"
+
+#include "duredirodoz/A.hpp"
+#include "duredirodoz/Tool.hpp"
+
+namespace kelvora::car {
+namespace {
+
+constexpr double kSpringSeconds = 0.8;
+
+} // namespace
+
+WashTool::WashTool(MainLayer& layer, std::string_view image)
+    : Sprite(image), _layer(layer), _guideTimer(*this, Beat{{1.2, 1, 1.2, 1}}) {}
+
+void WashTool::springIn(Vec2 place, Callback arrived) {
+    bindTouch();
+    line({A::easing(A::elasticOut(), A::moveTo(kSpringSeconds, place)), A::fn([this] { _canTouch = true; }),
+          A::fn(std::move(arrived))});
+}
+
+void WashTool::springInAndWait(Vec2 place) {
+    soundEffect::playEffect(kEnterSound);
+    springIn(place, [this] { scaleGuide(); });
+}
+
+void WashTool::springOut(Vec2 place, Callback gone) {
+    _canTouch = false;
+    unbindTouch();
+    stopScaleGuide();
+    line({A::easing(A::elasticIn(), A::moveTo(kSpringSeconds, place)), A::fn(std::move(gone))});
+}
+
+void WashTool::fadeAtEndOfExit() {
+    cascadeOpacity(true).line({A::delay(kSpringSeconds - kFadeSeconds), A::fadeOut(kFadeSeconds)});
+}
+
+Node& WashTool::loadMarker(Vec2 place, Size size, Vec2 anchor) {
+    return Tool::loadHelpRect(*this, place, size, 1, anchor).opacity(0);
+}
+
+void WashTool::endSpray(Ref<ParticleSystem>& spray) {
+    if (spray) spray->stopSystem().setAutoRemoveOnFinish();
+    spray.reset();
+}
+
+} // namespace kelvora::car

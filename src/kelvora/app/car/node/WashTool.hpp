@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "kelvora/app/car/layer/MainLayer.hpp"
+#include "kelvora/com/play/Pulse.hpp"
+
+namespace kelvora::car {
+
+/// What the five tools share: they spring in, can be held by one finger until they spring out, and may pulse while
+/// they wait. Each follows the finger by rules of its own.
+class WashTool : public Sprite {
+public:
+    bool canTouch() const { return _canTouch; }
+
+protected:
+    static constexpr double kFadeSeconds = 0.15;
+    static constexpr const char* kEnterSound = "sfx29803102";
+    static constexpr const char* kPickUpSound = "sfx29803105";
+
+    explicit WashTool(MainLayer& layer, std::string_view image = {});
+
+    /// The tool can be touched once it has arrived.
+    void springIn(Vec2 place, Callback arrived = {});
+    /// The same with the sound of an entrance, and pulsing afterwards.
+    void springInAndWait(Vec2 place);
+    /// A finger that holds the tool is let go, without a release.
+    void springOut(Vec2 place, Callback gone);
+    /// Goes with `springOut`, for a tool whose way out can end in full view.
+    void fadeAtEndOfExit();
+
+    void scaleGuide() { _guideTimer.repeat(); }
+    void stopScaleGuide() { _guideTimer.stop(); }
+
+    /// An unseen box that marks where the tool works.
+    Node& loadMarker(Vec2 place, Size size, Vec2 anchor = {0.5, 0.5});
+    /// Lets a spray that may be gone already die down, and forgets it.
+    static void endSpray(Ref<ParticleSystem>& spray);
+
+    MainLayer& _layer;
+    bool _canTouch = false;
+
+private:
+    Pulse _guideTimer;
+};
+
+} // namespace kelvora::car

@@ -1,0 +1,165 @@
+#include "kelvora/app/car/node/WaterGun.hpp"
+
+#include "duredirodoz/A.hpp"
+#include "duredirodoz/D.hpp"
+#include "duredirodoz/PT.hpp"
+#include "duredirodoz/Tool.hpp"
+#include "duredirodoz/U.hpp"
+#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/Bubble.hpp"
+#include "kelvora/app/car/node/Car.hpp"
+
+namespace kelvora::car {
+namespace {
+
+constexpr const char* kSpraySound = "sfx29803106";
+
+constexpr Color kHoseColor{84, 99, 111};
+constexpr double kHoseWidth = 9;
+constexpr double kHoseSag = 100;
+
+/// The finger is followed only inside these margins of the screen.
+constexpr double kSideMargin = 50;
+constexpr double kTopMargin = 170;
+constexpr double kBottomMargin = -20;
+
+constexpr Vec2 kReturnDrop{0, 50};
+constexpr double kReturnSeconds = 0.3;
+
+constexpr double kDropSpacing = 100;
+constexpr double kDripSeconds = 2;
+constexpr double kDripFadeSeconds = 0.5;
+
+/// What counts of the water's box against a germ, and of a bubble's box against the water.
+constexpr double kHitFactor = 0.35;
+
+} // namespace
+
+WaterGun::WaterGun(MainLayer& layer)
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, 40), _quitPos(V.w_2, -220),
+      _workSnd(kSpraySound, HeldSound::Play::Once) {}
+
+void WaterGun::onRender() {
+    p(_quitPos);
+    loadDisplay();
+    loadLine();
+    loadWater();
+    loadParticle();
+    setUpdating(true);
+}
+
+void WaterGun::loadDisplay() {
+    _gun2 = D::img("car/gun/2.png").to(*this, -50).p(27.88, 36).scale(1.3).hide();
+    _dot1 = D::img("point.png").to(*this, 10).p(27, 5).hide();
+    _dot2 = D::img("point.png").to(_layer, 999).p(V.w_2, -30).hide();
+    _line = make<DrawNode>().to(*this, -1);
+}
+
+void WaterGun::loadLine() {
+    const Vec2 tap = toLocal(_dot2->worldpoint());
+    const Vec2 gun = _dot1->point();
+    U::drawBezierLineBySegment({tap, {(tap.x + gun.x) / 2, gun.y - kHoseSag}, gun}, kHoseColor, kHoseWidth, *_line);
+}
+
+void WaterGun::loadWater() {
+    _waterJudgeNode = U::loadNodeMask({.contentSize = {50, 50}}).to(*this, 55).p(28, 140).hide();
+}
+
+void WaterGun::loadParticle() {
+    _particle = Tool::createParticle("car_wash1", *this, false).p(cw() / 2, 88).z(-500).stopSystem();
+}
+
+void WaterGun::enterStage() {
+    soundEffect::playEffect(kEnterSound);
+    springIn(_enterPos);
+}
+
+void WaterGun::outStage(Callback gone) {
+    stopSpray();
+    springOut(_quitPos, std::move(gone));
+}
+
+BeganSign WaterGun::onTouchBegan(const Touch& touch) {
+    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    stopAllActions();
+    soundEffect::playEffect(kPickUpSound);
+    startSpray();
+    _startPos = touch.point;
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+MovedSign WaterGun::onTouchMoved(const Touch& touch) {
+    const auto [x, y] = touch.point;
+    if (x > kSideMargin && x < V.w - kSideMargin) px(x);
+    if (y > kBottomMargin && y < V.h - kTopMargin) py(y);
+    if (!_layer._isFinshKillBacteria) leaveDrops(touch.point);
+    return SIGN_TOUCH_MOVED_GO_ON;
+}
+
+void WaterGun::onTouchEnded(const Touch&) {
+    recoverInit();
+}
+
+void WaterGun::startSpray() {
+    _gun2->show();
+    opacity(0);
+    if (!_particle->isActive()) _particle->resetSystem();
+    _workSnd.start();
+    openTouchCheckCrash();
+}
+
+void WaterGun::stopSpray() {
+    stopCheckCrashAction();
+    _workSnd.stop();
+    _particle->stopSystem();
+    opacity(255);
+    _gun2->hide();
+}
+
+void WaterGun::recoverInit() {
+    stopSpray();
+    _line->hide();
+    p(_enterPos + kReturnDrop).one(A::easing(A::backOut, A::moveTo(kReturnSeconds, _enterPos)));
+    _line->plan([this] { _line->show(); }, A::kFrame);
+}
+
+void WaterGun::leaveDrops(Vec2 finger) {
+    if (PT::distance(finger, _startPos) <= kDropSpacing || TH::isTouchAlpha(*_layer._car, finger)) return;
+    _startPos = finger;
+    ParticleSystem& drops = Tool::createParticle("cheshenshuidi", _layer).p(finger).z(90).scale(0.9);
+    drops.line(
+        {A::delay(kDripSeconds), A::fn([&drops] { drops.stopSystem(); }), A::delay(kDripFadeSeconds), A::remove()});
+}
+
+void WaterGun::openTouchCheckCrash() {
+    if (!_checkCrashAction) _checkCrashAction = cycle({A::delay(A::kFrame), A::fn([this] { collisionDetection(); })});
+}
+
+void WaterGun::collisionDetection() {
+    if (_layer._stageIndex == MainLayer::kGermPhase) sprayGerms();
+    if (_layer._stageIndex == MainLayer::kBodyPhase) rinseFoam();
+}
+
+void WaterGun::sprayGerms() {
+    for (const Ref<Bacteria>& germ : _layer._bacteriaTb) {
+        if (!Tool::detectCollision({.node1 = _waterJudgeNode, .node2 = germ, .factorNode1 = kHitFactor})) {
+            germ->stopCalculateColisionTime();
+        } else if (!germ->_isConllision) {
+            germ->onEventColisionTime();
+            return;
+        }
+    }
+}
+
+void WaterGun::rinseFoam() {
+    for (const Ref<Bubble>& bubble : _layer._bubbleTb) {
+        if (bubble->_isConllision) continue;
+        if (!Tool::detectCollision({.node1 = _waterJudgeNode, .node2 = bubble, .factorNode2 = kHitFactor})) continue;
+        bubble->removeBubble([bubble, &layer = _layer] {
+            bubble->removeFromTable();
+            layer.judgeBubbleOver();
+        });
+    }
+}
+
+} // namespace kelvora::car

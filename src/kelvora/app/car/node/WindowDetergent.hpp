@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/Sound.hpp"
+#include "kelvora/app/car/node/WashTool.hpp"
+
+namespace kelvora::car {
+
+/// The spray bottle that foams the windscreen.
+class WindowDetergent : public WashTool {
+public:
+    /// Its way off the screen.
+    static constexpr Vec2 kSlide{500, 0};
+
+    WindowDetergent(MainLayer& layer, std::string_view imgName) : WashTool(layer, imgName) {}
+
+    void onRender() override { loadDisplay(); }
+    void onEnterTransitionFinish() override { enterStage(); }
+
+    /// Where the foam lands, in the world.
+    Vec2 aim() const { return _helpNode->worldpoint(); }
+
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void loadDisplay();
+    void enterStage() { springInAndWait(point() - kSlide); }
+    void outStage();
+
+    /// From the finger to the bottle's place.
+    Vec2 getMoveOffset() const;
+    Vec2 limitBoundary(Vec2 place) const;
+
+    void playAnimation();
+    void stopAnimation();
+    void loadBubbleParticle();
+    void removeBubbleParticle() { endSpray(_bubbleParticle); }
+    void playDetergentEffect();
+    void stopDetergentEffect();
+
+    Ref<Node> _helpNode;
+    /// The trigger, and its pumping.
+    Ref<Node> _handle;
+    Action _animateAct;
+    Ref<ParticleSystem> _bubbleParticle;
+    /// One puff's sound, and the wait for the next.
+    OwnedSound _gunSound;
+    Action _delayAct;
+};
+
+} // namespace kelvora::car

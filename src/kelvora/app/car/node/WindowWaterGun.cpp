@@ -1,0 +1,114 @@
+#include "kelvora/app/car/node/WindowWaterGun.hpp"
+
+#include "duredirodoz/A.hpp"
+#include "duredirodoz/Tool.hpp"
+#include "kelvora/app/car/node/Bubble.hpp"
+#include "kelvora/app/car/node/Window.hpp"
+
+namespace kelvora::car {
+namespace {
+
+constexpr const char* kClosed = "car/window/gun/1.png";
+constexpr const char* kOpen = "car/window/gun/2.png";
+constexpr const char* kSpraySound = "sfx29803111";
+
+constexpr Vec2 kMuzzle{7, 490};
+constexpr Vec2 kTarget{-70, 550};
+constexpr double kBubbleHitFactor = 0.8;
+
+constexpr int kFramesPerRun = 20;
+constexpr int kFramesPerBounce = 50;
+constexpr double kSplashScale = 1.3;
+constexpr double kSplashSeconds = 0.5;
+
+} // namespace
+
+WindowWaterGun::WindowWaterGun(MainLayer& layer)
+    : WashTool(layer, kClosed), _enterPos(850 + X_OFFSET, 150), _quitPos(850 + X_OFFSET, -150),
+      _workSnd(kSpraySound, HeldSound::Play::Once) {}
+
+void WindowWaterGun::loadDisplay() {
+    p(_quitPos);
+    _helpNode = loadMarker(kTarget, {25, 25});
+}
+
+void WindowWaterGun::outStage(Callback gone) {
+    changeCloseState();
+    springOut(_quitPos, [&layer = _layer, gone = std::move(gone)] {
+        layer.removeWindowWaterGun();
+        if (gone) gone();
+    });
+}
+
+BeganSign WindowWaterGun::onTouchBegan(const Touch& touch) {
+    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    stopScaleGuide();
+    chengeOpenState();
+    p(touch.point);
+    soundEffect::playEffect(kPickUpSound);
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+MovedSign WindowWaterGun::onTouchMoved(const Touch& touch) {
+    p(limitBoundary(touch.point));
+    detectCollision();
+    return SIGN_TOUCH_MOVED_GO_ON;
+}
+
+void WindowWaterGun::onTouchEnded(const Touch&) {
+    changeCloseState();
+    scaleGuide();
+}
+
+Vec2 WindowWaterGun::limitBoundary(Vec2 place) {
+    Tool::limitNodePos(place, 59, 928 + 2 * X_OFFSET, 0, 340 + Y_OFFSET);
+    return place;
+}
+
+void WindowWaterGun::chengeOpenState() {
+    display(kOpen);
+    _waterParticle = P::newParticle("xicheshuihua", kMuzzle).to(*this, -1);
+    openWaterDropTimer();
+    _workSnd.start();
+}
+
+void WindowWaterGun::changeCloseState() {
+    display(kClosed);
+    endSpray(_waterParticle);
+    closeWaterDropTimer();
+    _workSnd.stop(0);
+}
+
+void WindowWaterGun::openWaterDropTimer() {
+    _index = 0;
+    _waterDropTimer.replace(cycle({A::delay(A::kFrame), A::fn([this] { loadWaterDrops(); })}));
+}
+
+void WindowWaterGun::loadWaterDrops() {
+    ++_index;
+    if (_index % kFramesPerRun == 0) splash("shuiqiangshuihua", 50);
+    if (_index % kFramesPerBounce == 0) splash("shuihuafantan", 100);
+}
+
+void WindowWaterGun::splash(const char* effect, double z) {
+    Node& glass = *_layer._carWindow->_clip;
+    ParticleSystem& water = P::newParticle(effect, glass.toLocal(aim())).to(glass, z).scale(kSplashScale);
+    water.setDuration(kSplashSeconds).setAutoRemoveOnFinish();
+}
+
+void WindowWaterGun::detectCollision() {
+    for (const Ref<Bubble>& bubble : _layer._carWindow->_bubbleTb) {
+        if (bubble->_isConllision) continue;
+        if (!Tool::detectCollision({.node1 = _helpNode, .node2 = bubble, .factorNode2 = kBubbleHitFactor})) continue;
+        bubble->removeBubble([gun = Ref(*this), bubble] { gun->onRinsed(*bubble); });
+    }
+}
+
+void WindowWaterGun::onRinsed(Bubble& bubble) {
+    bubble.removeFromTable();
+    _layer._carWindow->dirtyCleaning();
+    _layer.isFinishPhaseTwo();
+    if (_layer._carWindow->_isClean) outStage();
+}
+
+} // namespace kelvora::car

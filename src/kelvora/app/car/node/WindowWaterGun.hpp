@@ -1,0 +1,49 @@
+#pragma once
+
+#include "kelvora/app/car/node/WashTool.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
+
+namespace kelvora::car {
+
+/// The small gun that rinses the foam off the windscreen. It leaves by itself as soon as the glass is clean.
+class WindowWaterGun : public WashTool {
+public:
+    explicit WindowWaterGun(MainLayer& layer);
+
+    void onRender() override { loadDisplay(); }
+    void onEnterTransitionFinish() override { enterStage(); }
+
+    /// Where the jet hits, in the world.
+    Vec2 aim() const { return _helpNode->worldpoint(); }
+
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void loadDisplay();
+    void enterStage() { springInAndWait(_enterPos); }
+    void outStage(Callback gone = {});
+    static Vec2 limitBoundary(Vec2 place);
+
+    void chengeOpenState();
+    void changeCloseState();
+    void openWaterDropTimer();
+    void closeWaterDropTimer() { _waterDropTimer.stop(); }
+    void loadWaterDrops();
+    void splash(const char* effect, double z);
+
+    void detectCollision();
+    void onRinsed(Bubble& bubble);
+
+    const Vec2 _enterPos;
+    const Vec2 _quitPos;
+    Ref<Node> _helpNode;
+    Ref<ParticleSystem> _waterParticle;
+    /// Frames since the touch began.
+    int _index = 0;
+    Action _waterDropTimer;
+    HeldSound _workSnd;
+};
+
+} // namespace kelvora::car
