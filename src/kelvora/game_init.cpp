@@ -1,5 +1,6 @@
 #include "kelvora/game_init.hpp"
 
+#include "kelvora/app/car/layer/MainLayer.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/Props.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
@@ -23,6 +24,7 @@ Game::Game() {
     addMiniGame<vision::MainLayer>("vision");
     addMiniGame<dentist::MainLayer>("dentist");
     addMiniGame<scald::MainLayer>("scald");
+    addMiniGame<car::MainLayer>("car");
 }
 
 } // namespace kelvora

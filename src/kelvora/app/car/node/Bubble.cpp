@@ -29,9 +29,8 @@ Bubble::Bubble(MainLayer& layer, Vec2 pos, double scaleNum)
 void Bubble::removeBubble(Callback done) {
     if (std::exchange(_isConllision, true)) return;
     stopAllActions();
-    line({A::easing(A::sineIn,
-                    A::union_({A::moveBy(kRinseSeconds, kRinseSlide), A::scaleTo(kRinseSeconds, _scaleNum / 2),
-                               A::fadeOut(kRinseSeconds)})),
+    line({A::easing(A::sineIn, A::union_({A::moveBy(kRinseSeconds, kRinseSlide),
+                                          A::scaleTo(kRinseSeconds, _scaleNum / 2), A::fadeOut(kRinseSeconds)})),
           A::fn(std::move(done))});
 }
 

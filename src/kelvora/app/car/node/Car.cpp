@@ -38,7 +38,8 @@ constexpr double kForgivenShare = 0.11;
 
 Car::Car(Vec2 enterPos, double size)
     : Sprite(kBody), _enterPos(enterPos), _size(size),
-      _erasePointTb(std::begin(points::kErase), std::end(points::kErase)), _erasePointTbLen(std::size(points::kErase)) {}
+      _erasePointTb(std::begin(points::kErase), std::end(points::kErase)), _erasePointTbLen(std::size(points::kErase)) {
+}
 
 void Car::onRender() {
     loadDisplay();
@@ -62,8 +63,8 @@ void Car::enter(Callback arrived) {
     _particle = Tool::createParticle("car_exhaust", *this).p(kExhaustPipe);
     stopAllActions();
     const auto lean = [this](double skew, double squash) {
-        return A::easing(A::sineInOut,
-                         A::union_({A::skewTo(kRockSeconds, skew, 0), A::scaleTo(kRockSeconds, _size, _size * squash)}));
+        return A::easing(A::sineInOut, A::union_({A::skewTo(kRockSeconds, skew, 0),
+                                                  A::scaleTo(kRockSeconds, _size, _size * squash)}));
     };
     line({A::union_({A::easing(A::sineInOut, A::moveTo(kDriveSeconds, _enterPos)),
                      A::cycle({lean(kRockSkew, kRockSquash), lean(0, 1)}, 2)}),

@@ -91,8 +91,8 @@ void Window::addWaterDrop() {
     const Vec2 place = kDropPlaces[_waterDropsMade++ % std::size(kDropPlaces)];
     Node& drop = D::img("car/window/water.png").to(*_clip, 5).p(place).scale(0.5).opacity(0);
     _waterDropTb.emplace_back(drop);
-    drop.line(
-        {A::moveBy(kDropSeconds, kDropSlide), A::fn([this, &drop] { T::removeOrder(_waterDropTb, &drop); }), A::remove()});
+    drop.line({A::moveBy(kDropSeconds, kDropSlide), A::fn([this, &drop] { T::removeOrder(_waterDropTb, &drop); }),
+               A::remove()});
 }
 
 void Window::loadMask() {
