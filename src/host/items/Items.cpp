@@ -4,11 +4,13 @@
 #include "host/items/D_coin.hpp"
 #include "host/items/D_cup.hpp"
 #include "host/items/D_toy.hpp"
+#include "host/items/bath/BathItems.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
 
 void registerItems(NodeRegistry& registry) {
+    registerBathItems(registry);
     registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
 }

@@ -9,6 +9,8 @@ public:
 
     virtual void waterFlowsOut() = 0;
     virtual void stopWater() = 0;
+    /// Raises the standing water alone, in a basin that has any.
+    virtual void loadWave() {}
 
     /// Whether the water runs. It is never saved.
     bool _isOpen = false;

@@ -8,12 +8,14 @@ namespace kelvora::hospital {
 
 void furnishHospital() {
     NodeRegistry& registry = LifeWorld::get().registry();
+    registerBathroom(registry);
     registerBuilding(registry);
     registerEntrances(registry);
     registerFixtures(registry);
     registerFurniture(registry);
     registerHelpers(registry);
     registerMedical(registry);
+    registerWater(registry);
 
     for (int floor = 1; floor <= Floor::kCount; ++floor) {
         LifeTool::loadLayouts(MainLayer::kSceneId, floor, "layouts/Config" + std::to_string(floor));

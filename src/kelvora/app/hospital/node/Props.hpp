@@ -11,11 +11,13 @@ void furnishHospital();
 
 // The families' tables, each in its own folder.
 
+void registerBathroom(host::NodeRegistry& registry);
 void registerBuilding(host::NodeRegistry& registry);
 void registerEntrances(host::NodeRegistry& registry);
 void registerFixtures(host::NodeRegistry& registry);
 void registerFurniture(host::NodeRegistry& registry);
 void registerHelpers(host::NodeRegistry& registry);
 void registerMedical(host::NodeRegistry& registry);
+void registerWater(host::NodeRegistry& registry);
 
 } // namespace kelvora::hospital

@@ -1,0 +1,39 @@
+#include "host/props/S_baseSink.hpp"
+
+#include "host/items/D_cup.hpp"
+
+namespace host {
+
+void S_baseSink::waterFlowsOut() {
+    _isOpen = true;
+    if (_stream) _stream->start();
+    playWaterSound();
+    cupFullWater();
+}
+
+void S_baseSink::stopWater() {
+    // A two-state tap can raise the waves alone, and then there is no stream to end.
+    if (std::exchange(_isOpen, false)) {
+        if (_stream) _stream->stop();
+        stopWaterSound();
+    }
+    stopFloat();
+}
+
+void S_baseSink::nodeFloatingAct(int index, Movable& node) {
+    if (DynamicNode* item = node.asItem()) Floating::bob(index, *item);
+}
+
+void S_baseSink::cupFullWater() {
+    for (D_cup* cup : childrenOf<D_cup>()) cup->canAppearWater(*this);
+}
+
+void S_baseSink::forEachLying(const std::function<void(int, Movable&)>& visit) {
+    int index = 0;
+    for (Node* child : children()) {
+        ++index;
+        if (auto* node = dynamic_cast<Movable*>(child)) visit(index, *node);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/props/StaticNode.hpp"
+#include "host/props/water/Basin.hpp"
+#include "host/props/water/Floating.hpp"
+#include "host/props/water/WaterSound.hpp"
+#include "host/props/water/WaterStream.hpp"
+
+namespace host {
+
+/// The base of the props that hold water. One with a spout makes its `_stream` when it is attached.
+class S_baseSink : public StaticNode, public Basin {
+public:
+    void waterFlowsOut() override;
+    void stopWater() override;
+    void nodeTouchBegan(DynamicNode& item) override { item._moveAct.stop(); }
+    void onExitTransitionStart() override { _waterSound.silence(); }
+
+    /// One float motion, held in `_moveAct`; odd and even indices begin in opposite directions.
+    virtual void nodeFloatingAct(int index, Movable& node);
+    void stopFloat() { _floating.stop(); }
+
+protected:
+    explicit S_baseSink(const Params& params) : StaticNode(params) {}
+
+    void playWaterSound() { _waterSound.start(*this); }
+    void stopWaterSound() { _waterSound.stop(*this); }
+    void cupFullWater();
+
+    /// Visits the items and roles that lie in it, each with its place among all the children, counted from 1.
+    void forEachLying(const std::function<void(int index, Movable&)>& visit);
+    /// The prop's own box in the world, as high as this many floor units.
+    Rect boxOfHeight(double height) const { return tallerBox(0, height); }
+
+    std::optional<WaterStream> _stream;
+    Floating _floating;
+
+private:
+    WaterSound _waterSound;
+};
+
+} // namespace host
