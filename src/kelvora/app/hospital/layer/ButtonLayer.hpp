@@ -4,10 +4,21 @@
 
 namespace kelvora::hospital {
 
-/// The hospital's screen controls, and its curtain.
+/// The hospital's screen controls, and its curtain. There is nothing to go back to from here, so the back control
+/// leads to the lift.
 class ButtonLayer : public CurtainLayer {
 public:
-    using CurtainLayer::CurtainLayer;
+    /// A closed curtain opens as soon as the scene runs.
+    ButtonLayer(engine::Scene& scene, bool closed);
+
+    void onEnterTransitionFinish() override;
+
+    /// The controls only: the curtain may have to close while they are hidden.
+    void show() { _backBtn->show(); }
+    void hide() { _backBtn->hide(); }
+
+private:
+    engine::Ref<engine::Sprite> _backBtn;
 };
 
 } // namespace kelvora::hospital

@@ -1,8 +1,13 @@
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
 
-#include "duredirodoz/Sound.hpp"
-#include "host/life/LifeTool.hpp"
+#include "host/ButtonColumn.hpp"
+#include "host/popup/ScreenIcons.hpp"
+#include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/building/S_elevator.hpp"
 #include "kelvora/app/hospital/node/floors/Floor.hpp"
+#include "kelvora/app/hospital/node/phone/Phone.hpp"
+#include "kelvora/app/hospital/node/popup/MicroscopePopup.hpp"
+#include "kelvora/app/hospital/node/popup/PopupElevator.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
 #include "kelvora/com/SecondManage.hpp"
 
@@ -11,6 +16,24 @@ namespace {
 
 /// The floor x at which a run begins: the reception, with the lift and the desk in view.
 constexpr double kReceptionX = 1850;
+/// From the top of the screen to the middle of the phone.
+constexpr double kPhoneInset = 68;
+
+constexpr double kIconsDepth = 20;
+constexpr double kPopupDepth = 50;
+/// In the world: in front of all that stands on the floor, and of its darkness.
+constexpr double kFalseFloorDepth = 200;
+
+constexpr double kFurnishSeconds = 0.35;
+constexpr double kShowLiftSeconds = 0.8;
+
+/// A floor as it is seen from a ride: the rooms and the lift, without what stands in them.
+Node& loadBareFloor(int floor, Node& parent, double z) {
+    Node& bare = make<Node>().to(parent, z);
+    makeFloor(floor)->loadNodes(bare);
+    S_elevator::loadLikeness(floor, bare);
+    return bare;
+}
 
 } // namespace
 
@@ -28,40 +51,119 @@ ButtonLayer& MainLayer::getButtonLayer() const {
 void MainLayer::onRender() {
     LifeLayer::onRender();
     _bgm = sound::playMusicHospital();
+    _icons = make<ScreenIcons>().to(*this, kIconsDepth);
 
     WorldNode& world = buildFloor(std::clamp(_params.nowIndex.value_or(_minFloorNum), _minFloorNum, _maxFloorNum));
     _params.nowBgPoint ? world.scrollTo(_params.nowBgPoint->x) : world.centreOn(kReceptionX);
 }
 
 void MainLayer::onEnterTransitionFinish() {
-    registerRoles();
+    SecondManage& demands = SecondManage::get();
+    for (const NodeRecord& role : LifeTool::roleRecords()) demands.insertToRoleList(role);
     // The finish comes first, so that an entrance no longer shows the demand that has just been met.
-    SecondManage::get().finishSecondLayer(_params.finishSecondName);
-    SecondManage::get().updateStatusAllEntrance();
+    demands.finishSecondLayer(_params.finishSecondName);
+    demands.updateStatusAllEntrance();
+
+    Phone& phone = make<Phone>().to(*_icons);
+    phone.p(getButtonX_Right(), V.h - kPhoneInset);
+    phone.onStart();
 }
 
-void MainLayer::registerRoles() {
-    for (const NodeRecord& role : LifeTool::roleRecords()) SecondManage::get().insertToRoleList(role);
-}
+// Floors
 
 WorldNode& MainLayer::buildFloor(int floor) {
     const auto backdrop = makeFloor(floor);
     WorldNode& world = openFloor(floor, {backdrop->getFloorEdgePos(), 0, backdrop->width()});
+    world._fixedNode = _icons;
     static_cast<PropRegistry&>(*this) = {};
     backdrop->loadNodes(world);
     LifeTool::buildFloor();
     return world;
 }
 
+void MainLayer::loadFalseFloor() {
+    for (int floor = _minFloorNum; floor <= _maxFloorNum; ++floor) {
+        if (floor == _nowIndex) continue;
+        loadBareFloor(floor, LifeTool::rootNode(), kFalseFloorDepth).py((floor - _nowIndex) * kFloorHeight);
+    }
+}
+
 void MainLayer::enterNextFloor(int floor) {
     const double x = LifeTool::rootNode().px();
-    buildFloor(floor).scrollTo(x);
+    WorldNode& world = buildFloor(floor);
+    world.scrollTo(x);
+    SecondManage::get().updateStatusAllEntrance();
+
+    if (_isFloorScroll) {
+        // The bare floor on which the ride ended melts away, so that the furniture does not jump into view.
+        Node& bare = loadBareFloor(floor, *this, 1).p(world.point()).scale(world.scale()).cascadeOpacity(true);
+        bare.line({A::fadeOut(kFurnishSeconds), A::remove()});
+        _icons->enterAllIcons();
+        if (_elevator) _elevator->arrive();
+    }
     _isFloorScroll = _noTouch = false;
 }
 
+// Touch
+
 void MainLayer::closeTouchAll() {
-    _touchClosed = true;
+    if (std::exchange(_touchClosed, true)) return;
     contorLifeTouch(true);
+    Node& shield = make<Node>().to(*getScene(), ButtonLayer::kZ + 1).contentSize(V.size());
+    shield.bindTouch({.fnBegan = [](const Touch&) { return SIGN_TOUCH_BEGAN_SWALLOWS; }, .multiTouch = true});
+}
+
+bool MainLayer::isIdle() const {
+    return !_touchClosed && !_noTouch;
+}
+
+void MainLayer::goBack() {
+    if (_touchClosed) return;
+    _popup ? _popup->dismiss() : showLift();
+}
+
+void MainLayer::showLift() {
+    if (!_elevator) return;
+    WorldNode& world = LifeTool::rootNode();
+    const auto glide = [this, &world, from = world.viewCentre(), to = _elevator->px()](double progress) {
+        isIdle() && fingerNum() < 0 ? world.centreOn(std::lerp(from, to, progress)) : _liftShown.stop();
+    };
+    _liftShown.replace(world.one(A::easing(A::sineInOut, A::tween(kShowLiftSeconds, glide))));
+}
+
+// Popups
+
+void MainLayer::openPopup(Owned<BasePopup> popup) {
+    _noTouch = true;
+    releaseFingers();
+    _icons->exitAllIcons();
+    getButtonLayer().hide();
+
+    _popup = popup.to(*this, kPopupDepth);
+    _popup->onClosing = [this](bool noIcon) {
+        if (!noIcon) _icons->enterAllIcons();
+        _popup.reset();
+        getButtonLayer().show();
+    };
+    _popup->onClosed = [this](bool noIcon) {
+        if (!noIcon) _noTouch = false;
+        openGuide();
+    };
+    _popup->enter();
+}
+
+void MainLayer::loadElevatorPopup() {
+    if (isIdle()) openPopup(make<PopupElevator>());
+}
+
+void MainLayer::loadMicroscopePopup() {
+    if (!isIdle()) return;
+    _specimen = _specimen % MicroscopePopup::kSpecimens + 1;
+    openPopup(make<MicroscopePopup>(_specimen));
+}
+
+void MainLayer::openGuide() {
+    if (_elevator && !_isFloorScroll) _elevator->openGuide();
 }
 
 } // namespace kelvora::hospital

@@ -22,7 +22,6 @@ class MainLayer : public LifeLayer, public PropRegistry {
 public:
     /// The hospital's name in the saved world.
     static constexpr const char* kSceneId = "hospital";
-    static constexpr double kPopupDepth = 50;
 
     MainLayer(Scene& scene, HospitalSceneParams params);
 
@@ -42,6 +41,8 @@ public:
     /// Ends a ride: that floor takes the place of the one shown, at the same x.
     void enterNextFloor(int floor);
 
+    /// Shows the popup over a world that takes no touch, without icons and controls, until it closes.
+    void openPopup(Owned<BasePopup> popup);
     void loadElevatorPopup();
     void loadMicroscopePopup();
     /// Once a popup has closed: points at the lift again, if somebody waits in it.
@@ -59,13 +60,13 @@ public:
 
 private:
     WorldNode& buildFloor(int floor);
-    void registerRoles();
     /// Whether the child is free to open a popup or to move the view.
     bool isIdle() const;
-    void openPopup(Owned<BasePopup> popup);
+    void showLift();
 
     const HospitalSceneParams _params;
     Ref<ScreenIcons> _icons;
+    Action _liftShown;
     bool _touchClosed = false;
     /// The last one that the microscope showed.
     int _specimen = 0;

@@ -1,14 +1,19 @@
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
 
+#include "kelvora/com/SecondManage.hpp"
+
 namespace kelvora::hospital {
 
 HospitalScene::HospitalScene(HospitalSceneParams params) : Scene("HospitalScene"), _params(std::move(params)) {}
 
 void HospitalScene::onRender() {
-    _button = make<ButtonLayer>(*this, false).to(*this, ButtonLayer::kZ);
+    // A run begins in the open; after that, scenes change behind the curtain.
+    _button = make<ButtonLayer>(*this, SecondManage::get().IS_SECOND_BACK).to(*this, ButtonLayer::kZ);
     _main = make<MainLayer>(*this, _params).to(*this);
 }
 
-void HospitalScene::onBackKey() {}
+void HospitalScene::onBackKey() {
+    _main->goBack();
+}
 
 } // namespace kelvora::hospital

@@ -7,8 +7,6 @@ namespace {
 
 /// A role that is released lower than this is meant for the floor in front of the chair.
 constexpr double kLowestDrop = -10;
-/// How far beside the chair a role is still caught.
-constexpr double kReach = 30;
 
 } // namespace
 
@@ -25,7 +23,7 @@ void S_chair::initData() {
 Answer S_chair::staticJudgeNode(Movable& node) {
     Role* role = node.asRole();
     const Drop drop(*this, node, DropBox::Own);
-    if (!role || _isRole || drop.y < kLowestDrop || drop.x < -kReach || drop.x > cw() + kReach) return Answer::Refused;
+    if (!role || _isRole || drop.y < kLowestDrop) return Answer::Refused;
     role->placeNode(*this, {.pos = seatRole(*role), .noSnd = true});
     soundEffect::playEffect("sfx26100006");
     return Answer::Handled;

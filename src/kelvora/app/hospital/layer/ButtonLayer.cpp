@@ -1,0 +1,24 @@
+#include "kelvora/app/hospital/layer/ButtonLayer.hpp"
+
+#include "duredirodoz/V.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
+#include "kelvora/com/ScreenButton.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+/// From the top left corner of the screen to the middle of the back control.
+constexpr double kBackInset = 44;
+
+} // namespace
+
+ButtonLayer::ButtonLayer(Scene& scene, bool closed) : CurtainLayer(scene, closed) {
+    _backBtn = make<ScreenButton>("common/button/lift.png", [] { mainLayer().goBack(); }).to(*this);
+    _backBtn->p(kBackInset, V.h - kBackInset);
+}
+
+void ButtonLayer::onEnterTransitionFinish() {
+    if (!isCurtainOpen()) openCurtain();
+}
+
+} // namespace kelvora::hospital

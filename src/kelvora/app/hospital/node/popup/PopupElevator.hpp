@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/popup/BasePopup.hpp"
+#include "kelvora/app/hospital/node/Prop.hpp"
+
+#include <map>
+
+namespace kelvora::hospital {
+
+/// The lift's panel: one row for each floor. A tap on a row rides there.
+class PopupElevator : public BasePopup {
+public:
+    PopupElevator() : BasePopup("common/elevator/frame.png") {}
+
+    void onRender() override;
+
+    /// The picture of a floor's digit.
+    static std::string digitOf(int floor);
+
+protected:
+    void playPopupSnd(bool isEnd) override;
+    void afterQuit() override;
+
+private:
+    void loadRow(int floor, double y);
+    void highlight(int floor);
+    void choose(int floor);
+
+    std::map<int, Ref<Sprite>> _items;
+    bool _isChosen = false;
+};
+
+} // namespace kelvora::hospital
