@@ -54,7 +54,8 @@ void S_elevator::loadLikeness(int floor, Node& parent) {
 S_elevator::Doors S_elevator::loadFront(Sprite& cabin, int floor) {
     Node& doorway = U::loadClippingRegion(kDoorway).to(cabin, kDoorDepth);
     Doors doors;
-    for (Ref<Sprite>& door : doors) door = D::img(kFolder + "door.png").to(doorway).anchor(1, 0).p(kDoorway.bottomCentre());
+    for (Ref<Sprite>& door : doors)
+        door = D::img(kFolder + "door.png").to(doorway).anchor(1, 0).p(kDoorway.bottomCentre());
     doors[1]->scaleX(-1);
     Sprite& frame = D::img(kFolder + "frame.png").to(cabin, kDoorDepth + 1).p(cabin.centre());
     D::img(PopupElevator::digitOf(floor)).to(frame).p(kDigitPoint).scale(kDigitScale);

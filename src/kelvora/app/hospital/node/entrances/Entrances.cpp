@@ -12,7 +12,8 @@
 namespace kelvora::hospital {
 
 void registerEntrances(host::NodeRegistry& registry) {
-    registry.add<S_entranceTip, S_entrance_atm, S_entrance_car, S_entrance_dentist, S_entrance_dispensary, S_entrance_fractureBed, S_entrance_scald, S_entrance_vision>();
+    registry.add<S_entranceTip, S_entrance_atm, S_entrance_car, S_entrance_dentist, S_entrance_dispensary,
+                 S_entrance_fractureBed, S_entrance_scald, S_entrance_vision>();
 }
 
 } // namespace kelvora::hospital

@@ -37,7 +37,8 @@ void S_entrance_atm::finishFeedbackEvent(const SecondLayerInfo& info) {
 void S_entrance_atm::createBanknote(int count) {
     for (int index = 0; index < count; ++index) {
         const Vec2 target = kTray + Vec2{N::random(-kScatter, kScatter), 0};
-        const Params params{{"position", target}, {"imgName", "common/money/banknote_100.png"}, {"tag", D_coin::Banknote}};
+        const Params params{
+            {"position", target}, {"imgName", "common/money/banknote_100.png"}, {"tag", D_coin::Banknote}};
         auto& note = LifeTool::loadUI<D_coin>(params, *this);
         LifeTool::saveData(note);
         note.rotate(90).scale(0.8).p(kSlot);

@@ -24,7 +24,8 @@ void S_entrance_dispensary::onRender() {
     S_baseSecondaryEntrance::onRender();
     D::img(pictureNamed("screen")).to(*this, 100).p(kGlassPoint);
 
-    const Step turn = A::line({A::show(), A::fadeTo(kFadeSeconds, 255), A::delay(kStandSeconds), A::fadeOut(kFadeSeconds), A::hide()});
+    const Step turn = A::line(
+        {A::show(), A::fadeTo(kFadeSeconds, 255), A::delay(kStandSeconds), A::fadeOut(kFadeSeconds), A::hide()});
     for (int index = 0; index < kSlides; ++index) {
         Sprite& slide = D::img(pictureNamed("mechine/" + std::to_string(index + 1))).to(*this).p(kSlidePoint);
         if (index > 0) slide.hide().opacity(0);

@@ -57,7 +57,8 @@ Answer S_entrance_scald::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Interactive);
     const Drop whole(*this, node, DropBox::Whole);
     const bool fits = drop.w <= kLargestItem.w && drop.h <= kLargestItem.h && whole.w <= kWidestWithLoad;
-    if (!node.isItem() || !fits || drop.x >= cw() || drop.y <= 0 || childCount() >= kMostChildren) return Answer::Refused;
+    if (!node.isItem() || !fits || drop.x >= cw() || drop.y <= 0 || childCount() >= kMostChildren)
+        return Answer::Refused;
 
     const double dip = std::min(whole.h / 2, kDeepestDip);
     return drop.limit(kBowl.left + whole.w / 2, kBowl.right - whole.w / 2, kBowl.bottom - dip, kBowl.top - dip).place();

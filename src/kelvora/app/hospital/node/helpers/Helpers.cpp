@@ -16,7 +16,8 @@
 namespace kelvora::hospital {
 
 void registerHelpers(host::NodeRegistry& registry) {
-    registry.add<S_column, S_doorFrame, S_empty_shelf, S_fence, S_flipNode, S_normal, S_place1, S_place2, S_place_area, S_putNode, S_seat, S_topChairHelp>();
+    registry.add<S_column, S_doorFrame, S_empty_shelf, S_fence, S_flipNode, S_normal, S_place1, S_place2, S_place_area,
+                 S_putNode, S_seat, S_topChairHelp>();
 }
 
 } // namespace kelvora::hospital

@@ -124,7 +124,8 @@ void Phone::stopRingMotion() {
 
 void Phone::Wave::flicker(double riseSeconds) {
     stop();
-    _flickerAct = picture->show().line({A::fadeTo(riseSeconds, kWaveOpacity), A::delay(kWaveBeat), A::fadeOut(kWaveBeat)});
+    _flickerAct =
+        picture->show().line({A::fadeTo(riseSeconds, kWaveOpacity), A::delay(kWaveBeat), A::fadeOut(kWaveBeat)});
 }
 
 void Phone::Wave::stop() {

@@ -60,7 +60,8 @@ void MicroscopePopup::loadLens() {
     Tool::loadMask(V.size(), {255, 255, 255}).to(lens, -1).p(kAreaCentre);
 
     for (int quarter = 1; quarter <= 4; ++quarter) {
-        _cell.at(quarter - 1) = D::img(pictureOfPart(quarter)).to(lens, 10 - quarter).anchor(kQuarterAnchors.at(quarter - 1));
+        _cell.at(quarter - 1) =
+            D::img(pictureOfPart(quarter)).to(lens, 10 - quarter).anchor(kQuarterAnchors.at(quarter - 1));
     }
     placeSpecimen(middle);
 
