@@ -2,6 +2,8 @@
 
 #include "kelvora/app/car/layer/MainLayer.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/app/dispensary/scene/DispensaryScene.hpp"
+#include "kelvora/app/dispensarymedicine/scene/DispensarymedicineScene.hpp"
 #include "kelvora/app/hospital/node/Props.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
 #include "kelvora/app/scald/layer/MainLayer.hpp"
@@ -22,6 +24,8 @@ Game::Game() {
     addScene<hospital::HospitalScene, HospitalSceneParams>("hospital");
 
     addMiniGame<vision::MainLayer>("vision");
+    addScene<dispensary::DispensaryScene, SecondSceneParams>("dispensary");
+    addScene<dispensarymedicine::DispensarymedicineScene, SecondSceneParams>("dispensarymedicine");
     addMiniGame<dentist::MainLayer>("dentist");
     addMiniGame<scald::MainLayer>("scald");
     addMiniGame<car::MainLayer>("car");

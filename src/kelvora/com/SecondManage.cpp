@@ -149,7 +149,8 @@ void SecondManage::secondSceneParams(SecondScene& scene, const SecondSceneParams
     scene._stageIndex = params.stageIndex;
     scene._rootNodePoint = params.rootNodePoint;
     scene._floorIndex = params.floorIndex;
-    scene._roleInfo = params.roleInfo ? params.roleInfo : &SECOND_ROLES_CONFIG.at(kDefaultPatient);
+    const bool hasPatient = params.roleInfo && !params.roleInfo->node.empty();
+    scene._roleInfo = hasPatient ? params.roleInfo : &SECOND_ROLES_CONFIG.at(kDefaultPatient);
 }
 
 void SecondManage::saveSecondLayerInfoByName(const std::string& secondName, SecondLayerInfo info) {

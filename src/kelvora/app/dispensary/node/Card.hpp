@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kelvora/app/dispensary/layer/MainLayer.hpp"
+
+namespace kelvora::dispensary {
+
+/// The patient's card: dragged into the reader in stage 1, and flicked up out of it in stage 3.
+class Card : public Sprite {
+public:
+    static constexpr const char* TAG = "Card";
+
+    explicit Card(MainLayer& layer);
+
+    /// From the patient's hand to its place above the reader.
+    void jumpToCardReader();
+    /// A pulse in stage 1, a pulling finger in stage 3.
+    void guide();
+    void stopGuide();
+
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    bool _canMove = false;
+
+private:
+    void beginEvent1(Vec2 finger);
+    void moveEvent1(Vec2 finger);
+    void endEvent1();
+    void moveEvent2(double rise);
+    void endEvent2();
+
+    void floating();
+    void holdAt(Vec2 finger);
+    void detectCollision();
+    void insertToCardReader();
+    void jumpToOldPos();
+    void jumpToRole();
+
+    MainLayer& _mainLayer;
+    const Vec2 _initPos;
+};
+
+} // namespace kelvora::dispensary

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/ClippingNode.hpp"
+
+namespace kelvora::DispensaryTools {
+
+using namespace engine;
+
+/// Removes a node that may be gone already, and empties the handle.
+template <class Class>
+void removeNode(Ref<Class>& node) {
+    node.remove();
+}
+
+// Unlike the framework's, these changes of parent stop whatever runs on the node and below it. Its touches go on.
+
+/// `position` is in the new parent's space; scale and turn keep their values.
+void changeParent(Node& node, Node& parent, Vec2 position, double z = 1);
+/// `changeParent` to the place where the node stands on the screen.
+void changeParentInPlace(Node& node, Node& parent, double z);
+/// Keeps the node's place, size and turn on the screen. Of the turns, only those of the two parents count.
+void resetParent(const Ref<Node>& node, const Ref<Node>& parent, double z = 10);
+/// Keeps the node's place on the screen, and its own z and scale unless others are given.
+Node& newResetParent(Node& node, Node& parentNode, std::optional<double> z = {}, std::optional<double> scale = {});
+
+/// Changes the anchor without moving the picture.
+void changeAnchorP(Node& node, Vec2 anchor);
+
+/// It has the size of its stencil.
+Owned<ClippingNode> createClippingNode(Owned<Node> stencil, bool inverted = false, double alphaThreshold = 0.5);
+/// A clip that shows its children everywhere but on the stencil.
+ClippingNode& loadHoleClip(Node& parent, Owned<Node> stencil, double z);
+
+/// Drops the cached pictures and stops all sound effects. The music plays on; bone data goes with its nodes.
+void removeAllCache();
+
+} // namespace kelvora::DispensaryTools

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.hpp"
+
+namespace kelvora::DispensaryTools {
+
+using namespace engine;
+
+/// Darkens the screen, and turns a light among stars in its middle. Mask and light stay.
+void loadStimulate(Node& node);
+
+/// Fades a mask in and starts the reward effect, which goes on for as long as the layer stands.
+void stimulate(Node& main, double zorderNum);
+/// The opening burst, `offset` from the middle of the screen. It leads into the loop.
+void encourageStartEffect(Vec2 offset, Node& layer, double zorderNum);
+/// One ring after another. The first call begins with four quick ones and starts the particles.
+void encourageCycleEffect(Vec2 pos, Node& parent, double zorder, Vec2 offset = {}, bool isFirst = false);
+/// Small fireworks at three of seven places, every two seconds.
+void encourageParticle(Node& parent, double zorder, Vec2 offset = {});
+
+} // namespace kelvora::DispensaryTools
