@@ -5,6 +5,7 @@
 #include "host/items/D_cup.hpp"
 #include "host/items/D_toy.hpp"
 #include "host/items/bath/BathItems.hpp"
+#include "host/items/food/FoodItems.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
@@ -13,6 +14,7 @@ void registerItems(NodeRegistry& registry) {
     registerBathItems(registry);
     registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
+    registerFood(registry);
 }
 
 } // namespace host
