@@ -6,6 +6,7 @@
 #include "host/items/D_toy.hpp"
 #include "host/items/bath/BathItems.hpp"
 #include "host/items/food/FoodItems.hpp"
+#include "host/items/medical/MedicalItems.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
@@ -15,6 +16,7 @@ void registerItems(NodeRegistry& registry) {
     registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
     registerFood(registry);
+    registerMedicalItems(registry);
 }
 
 } // namespace host

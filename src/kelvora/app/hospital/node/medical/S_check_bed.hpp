@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/props/S_bed_lateral.hpp"
+#include "kelvora/app/hospital/node/Prop.hpp"
+
+namespace kelvora::hospital {
+
+/// An examination couch whose backrest moves in steps, from 1 to `limitStatus`; `_status` is the step. The params
+/// `sleepAngleTbl` and `sleepMouthPosTbl` give, for each step, how the patient is turned and where a grown-up's feet
+/// are.
+class S_check_bed : public S_bed_lateral {
+public:
+    static constexpr const char* TAG = "S_check_bed";
+
+    explicit S_check_bed(const Params& params);
+
+    void loadOther() override;
+    Answer staticJudgeNode(Movable& node) override;
+    Vec2 getRoleOffset(const Role&) const override { return {}; }
+
+    void chairup();
+    void chairdown();
+
+protected:
+    bool isInZone(const Drop& drop) const override;
+    Vec2 rolePosition(const Role& role) const override;
+
+private:
+    void setBoardStatus(int step);
+    std::string folder() const;
+
+    int _limitStatus;
+    std::vector<double> _sleepAngleTbl;
+    std::vector<Vec2> _sleepMouthPosTbl;
+    Ref<Sprite> _board;
+};
+
+} // namespace kelvora::hospital

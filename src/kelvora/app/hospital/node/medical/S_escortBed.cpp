@@ -1,0 +1,100 @@
+#include "kelvora/app/hospital/node/medical/S_escortBed.hpp"
+
+#include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/medical/Parts.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+const std::string kFolder = "hospital/4/static/escortBed/";
+constexpr Size kBox{300, 140};
+constexpr Vec2 kOpenPos{217, 2};
+constexpr Vec2 kClosePos{139, 2};
+
+constexpr Vec2 kSeat{100, 70};
+constexpr Vec2 kSleepersFeet{300, 100};
+constexpr double kLyingAngle = -90;
+constexpr Vec2 kPillow{70, 98};
+/// Its bottom right corner.
+constexpr Vec2 kBlanket{313, 36};
+/// Just over the sleeper, and under the things that lie on the bed.
+constexpr double kBlanketDepth = 401;
+
+constexpr double kLowestItemDrop = -15;
+
+} // namespace
+
+S_escortBed::S_escortBed(const Params& params) : StaticNode(params) {
+    _categoryName = "s_escortBed";
+    _canPlaceRole = true;
+    _status = params.integer("status", FoldedIn);
+}
+
+void S_escortBed::loadOther() {
+    contentSize(kBox);
+    standPart(*this, kFolder + "1.png", {105, 0});
+    _move = standPart(*this, kFolder + "2.png", kClosePos);
+    standPart(*this, kFolder + "mask.png", {105, 6});
+    _headrest = make<Headrest>(kPillow).to(*this);
+    _blanket = addPart(*this, {}, kBlanket, kBlanketDepth).anchor(1, 0);
+    fold(_status == FoldedOut ? FoldedOut : FoldedIn);
+}
+
+void S_escortBed::initData() {
+    for (Role* role : childrenOf<Role>()) {
+        if (role->_myInfo.params.integer("status") != Role::Lying) continue;
+        fold(FoldedOut);
+        putToSleep(*role);
+    }
+}
+
+bool S_escortBed::onTouchBegan2(const Touch&) {
+    if (detectHasRoleNum() > 0) return false;
+    fold(_status == FoldedOut ? FoldedIn : FoldedOut);
+    return true;
+}
+
+void S_escortBed::fold(Status status) {
+    _status = status;
+    _move->p(status == FoldedOut ? kOpenPos : kClosePos);
+    _headrest->p(kPillow).visible(status == FoldedOut);
+}
+
+Answer S_escortBed::staticJudgeNode(Movable& node) {
+    Drop drop(*this, node, DropBox::Interactive);
+    if (detectHasRoleNum() > 0 || !drop.isOver()) return Answer::Refused;
+
+    if (Role* role = node.asRole()) {
+        if (role->_status != Role::Standing) return Answer::Refused;
+        if (_status == FoldedIn) return drop.at(kSeat - Vec2{0, role->sitAction()}).place();
+        putToSleep(*role);
+        return drop.at(kSleepersFeet).place();
+    }
+    if (drop.y <= kLowestItemDrop || node._canPlaceRole) return Answer::Refused;
+    return drop.into(RectZone{0, cw(), 0, drop.h}).place();
+}
+
+void S_escortBed::putToSleep(Role& role) {
+    role.roleNodeFall();
+    role.lieAction();
+    role.play_sleep();
+    role.rotate(kLyingAngle);
+    _headrest->slideUnder(role, kSleepersFeet.x);
+    _blanket->display(kFolder + "blanket_" + (role.is("kv") ? "child" : role._categoryName) + ".png").show();
+}
+
+void S_escortBed::roleTouchBegan(Role& role) {
+    _blanket->hide();
+    role.setIgnoreDetect();
+    role.recovery();
+}
+
+std::size_t S_escortBed::detectHasRoleNum() const {
+    return childrenOf<Role>().size();
+}
+
+std::size_t S_escortBed::detectLifeNodeNum() const {
+    return childrenOf<Movable>().size();
+}
+
+} // namespace kelvora::hospital

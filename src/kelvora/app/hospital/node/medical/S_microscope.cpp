@@ -1,0 +1,43 @@
+#include "kelvora/app/hospital/node/medical/S_microscope.hpp"
+
+#include "host/services/EventStats.hpp"
+#include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/medical/Parts.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+constexpr double kSquash = 0.03;
+constexpr double kSquashSeconds = 0.1;
+
+} // namespace
+
+S_microscope::S_microscope(const Params& params) : StaticNode(params) {
+    _categoryName = "s_microscope";
+}
+
+void S_microscope::loadOther() {
+    addPart(*this, "hospital/1/static/microscope/2.png", {33, 14}, -1).scale(1.3, 1.45);
+}
+
+bool S_microscope::onTouchBegan2(const Touch&) {
+    if (std::exchange(_isTouch, true)) return true;
+    eventStats::recordlufterk252();
+    soundEffect::playEffect("sfx26122044");
+    const double more = _size * (1 + kSquash);
+    const double less = _size * (1 - kSquash);
+    line({A::scaleTo(kSquashSeconds, more, less), A::scaleTo(kSquashSeconds, less, more),
+          A::scaleTo(kSquashSeconds, _size), A::fn([this] {
+              _isTouch = false;
+              mainLayer().loadMicroscopePopup();
+          })});
+    return true;
+}
+
+Answer S_microscope::staticJudgeNode(Movable& node) {
+    if (LifeNode* bench = holder()) return bench->staticJudgeNode(node);
+    node.placeFloor();
+    return Answer::Handled;
+}
+
+} // namespace kelvora::hospital

@@ -1,0 +1,33 @@
+#include "kelvora/app/hospital/node/medical/S_ophthalmologyBed.hpp"
+
+#include "kelvora/app/hospital/node/PropKit.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+constexpr Vec2 kFeet{50, 130};
+constexpr Vec2 kPillow{298, 128};
+constexpr double kLyingAngle = 90;
+
+} // namespace
+
+S_ophthalmologyBed::S_ophthalmologyBed(const Params& params) : S_baseInspectBed(params) {
+    _categoryName = "s_ophthalmologyBed";
+    _imgName = "hospital/2/static/bed/1.png";
+    _placePos = kFeet;
+}
+
+void S_ophthalmologyBed::loadOther() {
+    S_baseInspectBed::loadOther();
+    _headrest = make<Headrest>(kPillow).to(*this);
+}
+
+void S_ophthalmologyBed::bedPlaceRole(Role& role, bool noSnd) {
+    S_baseInspectBed::bedPlaceRole(role, noSnd);
+    role.rotate(kLyingAngle);
+    _headrest->slideUnder(role, _placePos.x);
+    // The role may still be on its way down; the record holds the place where it will lie.
+    LifeTool::saveData(role, _placePos);
+}
+
+} // namespace kelvora::hospital

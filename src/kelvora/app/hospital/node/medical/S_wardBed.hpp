@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/props/S_bed_lateral.hpp"
+#include "kelvora/app/hospital/node/Prop.hpp"
+
+namespace kelvora::hospital {
+
+/// A ward bed, which its button raises and lowers. The ward monitor finds it by its param `bedName`.
+class S_wardBed : public S_bed_lateral {
+public:
+    /// The values of `_status`.
+    enum Status { Lowered = kFlat, Raised = 2 };
+
+    void onRender() override;
+    void initData() override;
+
+    void upEvent() { moveTo(Raised); }
+    void downEvent() { moveTo(Lowered); }
+
+protected:
+    explicit S_wardBed(const Params& params);
+
+    /// Shows the bed raised or lowered, and says where the patient's mouth belongs then.
+    virtual Vec2 showPosition(bool raised) = 0;
+    Answer turnAway(Movable& node, const Drop& drop) override;
+
+    Ref<Sprite> _bedstead;
+    Ref<Sprite> _quilt;
+    Ref<Sprite> _pillow;
+
+private:
+    void moveTo(Status status);
+
+    std::string _bedName;
+};
+
+} // namespace kelvora::hospital
