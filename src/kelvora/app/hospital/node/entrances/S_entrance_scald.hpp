@@ -23,10 +23,9 @@ public:
 
     void waterFlowsOut() override;
     void stopWater() override;
+    void loadWave() override;
 
 private:
-    void loadWave();
-
     WaterStream _water;
     WaterWaves _waves;
     Floating _floating;
