@@ -6,6 +6,7 @@
 #include "kelvora/app/hospital/node/entrances/S_entrance_dentist.hpp"
 #include "kelvora/app/hospital/node/entrances/S_entrance_fractureBed.hpp"
 #include "kelvora/app/hospital/node/entrances/S_entrance_scald.hpp"
+#include "kelvora/app/hospital/node/fixtures/water/S_tap.hpp"
 #include "kelvora/com/SecondManage.hpp"
 #include "support/HospitalTest.hpp"
 
@@ -139,8 +140,8 @@ TEST_F(EntrancesTest, TheBedTakesOnePatientEmptyHandedAndSmallThings) {
     S_entrance_fractureBed& bed = prop<S_entrance_fractureBed>();
     EXPECT_EQ(again(id)._status, Role::LyingFlat);
     Movable& toy = spawn("D_toy");
-    carry(toy, bed, {395, 30});
-    EXPECT_LT((bottomIn(toy, bed) - Vec2{380 - toy.cw() / 2, 80}).length(), 0.01);
+    carry(toy, bed, {5, 30});
+    EXPECT_LT((bottomIn(toy, bed) - Vec2{20 + toy.cw() / 2, 80}).length(), 0.01);
     Role& second = spawnRole("2");
     carry(second, bed, {200, 100});
     EXPECT_TRUE(isOnFloor(second));
@@ -153,7 +154,7 @@ TEST_F(EntrancesTest, TheBasinFillsItsCupAndRocksWhatLiesInIt) {
     const Vec2 rest = cup.point();
     const std::size_t dry = basin.childCount();
     const auto turnTap = [&](double seconds) {
-        game().tap(*game().findPictures("sink/1/tap.png").at(0));
+        game().tap(*basin.childrenOf<S_tap>().at(0));
         game().wait(seconds);
     };
 
