@@ -1,5 +1,6 @@
 #include "host/life/NodeRegistry.hpp"
 #include "kelvora/app/hospital/node/Props.hpp"
+#include "kelvora/app/hospital/node/helpers/S_bar_wall.hpp"
 #include "kelvora/app/hospital/node/helpers/S_column.hpp"
 #include "kelvora/app/hospital/node/helpers/S_doorFrame.hpp"
 #include "kelvora/app/hospital/node/helpers/S_empty_shelf.hpp"
@@ -16,8 +17,8 @@
 namespace kelvora::hospital {
 
 void registerHelpers(host::NodeRegistry& registry) {
-    registry.add<S_column, S_doorFrame, S_empty_shelf, S_fence, S_flipNode, S_normal, S_place1, S_place2, S_place_area,
-                 S_putNode, S_seat, S_topChairHelp>();
+    registry.add<S_bar_wall, S_column, S_doorFrame, S_empty_shelf, S_fence, S_flipNode, S_normal, S_place1, S_place2,
+                 S_place_area, S_putNode, S_seat, S_topChairHelp>();
 }
 
 } // namespace kelvora::hospital

@@ -48,8 +48,11 @@ TEST_F(HelpersTest, BoardsAndTablesPullThingsOntoThemselves) {
 TEST_F(HelpersTest, TheSofaHasALongPartAndTheTrampolineIsForRoles) {
     open(3);
     expectLandings(prop<S_place1>(), ball(),
-                   {{{170, -50}, Vec2{186, -50}}, {{395, 90}, Vec2{374, 40}}, {{140, 20}, Vec2{140, 20}},
-                    {{300, 40}, {}}, {{100, -10}, {}}});
+                   {{{170, -50}, Vec2{186, -50}},
+                    {{395, 90}, Vec2{374, 40}},
+                    {{140, 20}, Vec2{140, 20}},
+                    {{300, 40}, {}},
+                    {{100, -10}, {}}});
     open(5);
     S_place2& trampoline = prop<S_place2>();
     expectLandings(trampoline, ball(), {{{140, 30}, {}}});
