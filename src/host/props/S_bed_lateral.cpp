@@ -27,11 +27,7 @@ S_bed_lateral::S_bed_lateral(const Params& params, double lyingScale) : StaticNo
 }
 
 void S_bed_lateral::initData() {
-    for (Role* role : childrenOf<Role>()) {
-        _role = *role;
-        role->scale(role->_size * _lyingScale).z(kRoleDepth);
-        setRolePosAndAngle();
-    }
+    for (Role* role : childrenOf<Role>()) initSleepEvnet(*role);
 }
 
 Rect S_bed_lateral::getInteractiveBox() const {
@@ -42,15 +38,16 @@ Answer S_bed_lateral::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Interactive);
     if (!drop.isOver() || !isInZone(drop)) return turnAway(node, drop);
 
-    if (isNodeCanSleep(node) && !_role) {
-        Role& role = *node.asRole();
-        sleepEvnet(role);
-        drop.at(_sleepMouthPos).place({.z = kRoleDepth, .high = 0, .size = role._size * _lyingScale});
-        alignRole(role);
-        return Answer::Handled;
-    }
+    if (isNodeCanSleep(node) && !_role) return dealWithRoleNode(drop, *node.asRole());
     if (node.isItem() && judgeDynamicNode(drop)) return drop.into(mattressOf(*this)).place({.high = kItemFall});
     return turnAway(node, drop);
+}
+
+Answer S_bed_lateral::dealWithRoleNode(Drop& drop, Role& role) {
+    sleepEvnet(role);
+    drop.at(_sleepMouthPos).place({.z = kRoleDepth, .high = 0, .size = role._size * _lyingScale});
+    alignRole(role);
+    return Answer::Handled;
 }
 
 bool S_bed_lateral::judgeDynamicNode(const Drop& drop) const {
@@ -58,7 +55,7 @@ bool S_bed_lateral::judgeDynamicNode(const Drop& drop) const {
 }
 
 void S_bed_lateral::roleTouchBegan(Role& role) {
-    _role = {};
+    stopSleepEvent();
     role.setIgnoreDetect();
     role.recovery();
 }
@@ -76,6 +73,12 @@ void S_bed_lateral::sleepEvnet(Role& role) {
     role.roleNodeFall();
     role.lieAction();
     if (_status == kFlat) role.play_sleep();
+}
+
+void S_bed_lateral::initSleepEvnet(Role& role) {
+    _role = role;
+    role.scale(role._size * _lyingScale).z(kRoleDepth);
+    setRolePosAndAngle();
 }
 
 void S_bed_lateral::alignRole(Role& role) {

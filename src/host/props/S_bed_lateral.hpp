@@ -42,7 +42,10 @@ protected:
     Vec2 _sleepMouthPos;
 
 private:
+    Answer dealWithRoleNode(Drop& drop, Role& role);
     void sleepEvnet(Role& role);
+    void initSleepEvnet(Role& role);
+    void stopSleepEvent() { _role = {}; }
     void alignRole(Role& role);
 
     double _lyingScale;

@@ -2,6 +2,7 @@
 
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/entrances/S_chair.hpp"
+#include "kelvora/app/hospital/node/medical/S_toothScreen.hpp"
 
 namespace kelvora::hospital {
 
@@ -17,6 +18,13 @@ public:
     void onRender() override {
         S_chair::onRender();
         mainLayer()._toothChair = *this;
+    }
+
+    /// The screen above shows the tooth of whoever sits down.
+    Answer staticJudgeNode(Movable& node) override {
+        const Answer answer = S_chair::staticJudgeNode(node);
+        if (const auto& screen = mainLayer()._toothScreen; screen && answer == Answer::Handled) screen->showTooth();
+        return answer;
     }
 
 private:

@@ -41,7 +41,8 @@ struct MachinesTest : support::HospitalTest {
 
 TEST_F(MachinesTest, AScanPrintsAFilmThatShinesInTheLightBox) {
     open(2);
-    scan();
+    tapOn(*game().findPicture("ct/hole.png"), Vec2{90, 156});
+    game().wait(4);
     EXPECT_THAT(printed(), IsEmpty()) << "nobody lay on the bed";
 
     auto& bed = prop<S_ct_bed>();
