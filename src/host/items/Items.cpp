@@ -7,12 +7,14 @@
 #include "host/items/bath/BathItems.hpp"
 #include "host/items/food/FoodItems.hpp"
 #include "host/items/medical/MedicalItems.hpp"
+#include "host/items/vehicles/Vehicles.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
 
 void registerItems(NodeRegistry& registry) {
     registerBathItems(registry);
+    registerVehicles(registry);
     registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
     registerFood(registry);
