@@ -48,8 +48,6 @@ kelvora::SecondSceneParams secondParams(const json::object_t& given) {
         } else if (key == "floorIndex") {
             params.floorIndex = value.get<int>();
         } else if (key == "roleInfo") {
-            params.roleInfo = &kelvora::SecondManage::get().SECOND_ROLES_CONFIG.at(value.get<std::string>());
-        } else if (key == "roleInfo") {
             params.roleInfo = &patientNamed(value.get<std::string>());
         } else if (key == "stageIndex") {
             params.stageIndex = value.get<int>();
