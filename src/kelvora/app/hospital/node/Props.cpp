@@ -14,6 +14,7 @@ void furnishHospital() {
     registerFixtures(registry);
     registerFurniture(registry);
     registerHelpers(registry);
+    registerKitchen(registry);
     registerMedical(registry);
     registerWater(registry);
 

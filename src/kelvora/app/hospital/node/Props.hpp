@@ -17,6 +17,7 @@ void registerEntrances(host::NodeRegistry& registry);
 void registerFixtures(host::NodeRegistry& registry);
 void registerFurniture(host::NodeRegistry& registry);
 void registerHelpers(host::NodeRegistry& registry);
+void registerKitchen(host::NodeRegistry& registry);
 void registerMedical(host::NodeRegistry& registry);
 void registerWater(host::NodeRegistry& registry);
 
