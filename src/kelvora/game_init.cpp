@@ -1,5 +1,6 @@
 #include "kelvora/game_init.hpp"
 
+#include "kelvora/app/atm/layer/MainLayer.hpp"
 #include "kelvora/app/car/layer/MainLayer.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/dispensary/scene/DispensaryScene.hpp"
@@ -28,6 +29,7 @@ Game::Game() {
     addScene<dispensarymedicine::DispensarymedicineScene, SecondSceneParams>("dispensarymedicine");
     addMiniGame<dentist::MainLayer>("dentist");
     addMiniGame<scald::MainLayer>("scald");
+    addMiniGame<atm::MainLayer>("atm");
     addMiniGame<car::MainLayer>("car");
 }
 

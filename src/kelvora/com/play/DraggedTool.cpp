@@ -22,6 +22,10 @@ void DraggedTool::lock() {
     stopGuideAct();
 }
 
+void DraggedTool::dropFinger() {
+    if (std::exchange(_isTouch, false)) unbindTouch().bindTouch();
+}
+
 void DraggedTool::openGuideAct() {
     if (!_touchLock) _guideAct.repeat();
 }

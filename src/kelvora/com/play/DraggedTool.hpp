@@ -29,6 +29,8 @@ public:
     /// Also stops the idle pulse.
     void lock();
     void unlock() { _touchLock = false; }
+    /// Ends the touch that holds it, without a release.
+    void dropFinger();
 
     /// Starts the idle pulse, unless it runs or the tool is locked.
     void openGuideAct();

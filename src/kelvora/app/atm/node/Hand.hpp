@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kelvora/app/atm/node/BillHolder.hpp"
+
+namespace kelvora::atm {
+
+class Card;
+
+/// The patient's hand. It brings the card, then the wallet: empty for a withdrawal, with bills for a deposit.
+class Hand : public BillHolder {
+public:
+    /// Where a bill enters the wallet, in the hand's space, and how it stands there.
+    struct Place {
+        Vec2 pos;
+        double angle;
+    };
+
+    Hand(Atm& main, const std::string& skin);
+
+    void loadCard();
+    void loadWallet();
+    void loadWalletAndMoneys();
+
+    void enter();
+    /// Bills that fingers hold jump back first. The callback runs when the hand is out.
+    void quit(Callback callback = {});
+
+    Sprite& getWallet() const { return *_wallet; }
+    void placeToWallet(Money& money, Callback successFn);
+    void takeMoneyFinished(Money& money) override;
+
+private:
+    void loadMoneys();
+    /// Takes the first free place.
+    Place getPlaceInfo();
+    void moneysBack(Callback callback);
+
+    Atm& _main;
+    Ref<Card> _card;
+    Ref<Sprite> _wallet;
+    std::vector<Place> _placeInfo;
+};
+
+} // namespace kelvora::atm

@@ -1,0 +1,79 @@
+#include "kelvora/app/atm/node/Money.hpp"
+
+#include "duredirodoz/Sound.hpp"
+#include "kelvora/app/atm/node/BillHolder.hpp"
+#include "kelvora/app/atm/node/Common.hpp"
+
+namespace kelvora::atm {
+namespace {
+
+const Beat kShrink{{0.9, 1, 0.9, 1, 0.9, 1}, 0.15};
+constexpr double kHeldZ = 999;
+constexpr double kJumpingZ = 9999;
+constexpr double kBounce = 0.1;
+
+} // namespace
+
+Money::Money(Atm& main, BillHolder& holder, Target interactiveType)
+    : DraggedTool(kBillPicture, {.grip = kBottomMiddle, .pickUpSound = "sfx29801036"}), _main(main), _holder(holder),
+      _interactiveType(interactiveType), _pulse(*this, kShrink) {}
+
+void Money::restAt(Vec2 pos, double depth, double angle) {
+    _initPos = pos;
+    _initZ = depth;
+    _initRotate = angle;
+    p(pos).z(depth).rotate(angle);
+}
+
+void Money::enter(double delayTime) {
+    lock();
+    line({A::delay(delayTime), A::scaleTo(0.2, 1), A::fn([this] { bounce(*this, kBounce, [this] { unlock(); }); })});
+}
+
+void Money::passTo(Node& parent, double depth) {
+    Tool::resetParent(*this, parent, depth);
+    scale(1).skew(0, 0);
+}
+
+void Money::guideAct() {
+    _pulse.stop();
+    _pulse.play();
+}
+
+void Money::onPickUp() {
+    _isTaken = true;
+    _pulse.stop();
+    passTo(_main, kHeldZ);
+    rotate(0);
+    _holder->pickMoney();
+}
+
+void Money::onDrag() {
+    if (!interactiveEvent([this] { _holder->takeMoneyFinished(*this); })) return;
+    soundEffect::playEffect(_interactiveType == Target::Wallet ? "sfx29801037" : "sfx29801038");
+    lock();
+}
+
+bool Money::interactiveEvent(Callback successFn) {
+    return _interactiveType == Target::Wallet ? _main.walletJudgeEvent(*this, std::move(successFn))
+                                              : _main.cashOutJudgeEvent(*this, std::move(successFn));
+}
+
+void Money::backPos(Callback callback) {
+    _backAct.stop();
+    dropFinger();
+    lock();
+    passTo(*_holder, kJumpingZ);
+    const Step jump = A::union_({A::jumpTo(0.2, _initPos, kJumpHeight), A::rotateTo(0.2, _initRotate)});
+    const Step slipIn = A::line({A::delay(0.1), A::fn([this] { z(_initZ); })});
+    _backAct = line({A::union_({A::easing(A::sineOut, jump), slipIn}), A::fn([this, callback] {
+                         _isTaken = false;
+                         _holder->placeMoney();
+                         bounce(*this, kBounce, [this, callback] {
+                             unlock();
+                             if (callback) callback();
+                         });
+                     })});
+}
+
+} // namespace kelvora::atm

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kelvora/app/atm/node/Atm.hpp"
+#include "kelvora/com/play/DraggedTool.hpp"
+
+namespace kelvora::atm {
+
+class BillHolder;
+
+/// A bill. Under a finger it lies on the stage; let go, it jumps back into its holder; accepted, it stays locked.
+class Money : public DraggedTool {
+public:
+    enum class Target { Wallet = 1, CashOut = 2 };
+
+    static constexpr double kJumpHeight = 80;
+
+    Money(Atm& main, BillHolder& holder, Target interactiveType);
+
+    /// Puts it at its resting place in its holder.
+    void restAt(Vec2 pos, double depth, double angle = 0);
+    /// Grows out of the cash slot after the delay, and only then takes touches.
+    void enter(double delayTime);
+    /// Jumps to its resting place. A finger that still holds it loses it.
+    void backPos(Callback callback = {});
+    /// Goes under another parent where it is, at its true size even if that parent is in the middle of a squash.
+    void passTo(Node& parent, double depth);
+
+    void guideAct();
+
+    /// From the pick-up until it is back in its place.
+    bool isTaken() const { return _isTaken; }
+
+protected:
+    void onPickUp() override;
+    void onDrag() override;
+    void onRelease() override { backPos(); }
+
+private:
+    bool interactiveEvent(Callback successFn);
+
+    Atm& _main;
+    Ref<BillHolder> _holder;
+    const Target _interactiveType;
+    Vec2 _initPos;
+    double _initZ = 0;
+    double _initRotate = 0;
+    bool _isTaken = false;
+    Pulse _pulse;
+    Action _backAct;
+};
+
+} // namespace kelvora::atm
