@@ -7,6 +7,7 @@
 #include "host/items/bath/BathItems.hpp"
 #include "host/items/food/FoodItems.hpp"
 #include "host/items/medical/MedicalItems.hpp"
+#include "host/items/photos/D_photo.hpp"
 #include "host/items/vehicles/Vehicles.hpp"
 #include "host/life/NodeRegistry.hpp"
 
@@ -14,6 +15,7 @@ namespace host {
 
 void registerItems(NodeRegistry& registry) {
     registerBathItems(registry);
+    registerPhotos(registry);
     registerVehicles(registry);
     registry.add<D_coin, D_cup, D_toy>();
     registry.add<D_clothes>();
