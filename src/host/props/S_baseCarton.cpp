@@ -1,5 +1,6 @@
 #include "host/props/S_baseCarton.hpp"
 
+#include "duredirodoz/ActionFn.hpp"
 #include "duredirodoz/Sound.hpp"
 #include "host/items/bath/D_paper.hpp"
 #include "host/life/LifeTool.hpp"
@@ -10,6 +11,10 @@ namespace {
 constexpr double kRefillSeconds = 0.3;
 
 } // namespace
+
+void S_baseCarton::paperGuide() {
+    for (DynamicNode* paper : childrenOf<DynamicNode>()) actionFn::shakeAction(*paper);
+}
 
 void S_baseCarton::initData() {
     refill();

@@ -14,6 +14,8 @@ public:
     void nodeTouchBegan(DynamicNode& item) override;
 
     virtual void loadNewPaper() = 0;
+    /// The tissue in the slot waves, to catch the eye.
+    void paperGuide();
 
 protected:
     explicit S_baseCarton(const Params& params) : StaticNode(params) {}

@@ -1,6 +1,7 @@
 #include "kelvora/app/hospital/node/kitchen/S_refrigerator_door4_1.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/fixtures/bathroom/S_carton.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_refrigerator4_1.hpp"
 
 namespace kelvora::hospital {
@@ -41,6 +42,7 @@ void S_refrigerator_door4_1::openDoor() {
     soundEffect::playEffect("sfx26103033");
     fridge().loadColdParticle();
     showStatus();
+    if (const Ref<S_carton>& carton = mainLayer()._carton) carton->paperGuide();
 }
 
 void S_refrigerator_door4_1::closeDoor() {
