@@ -5,6 +5,7 @@
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/dispensary/scene/DispensaryScene.hpp"
 #include "kelvora/app/dispensarymedicine/scene/DispensarymedicineScene.hpp"
+#include "kelvora/app/fracture/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/Props.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
 #include "kelvora/app/scald/layer/MainLayer.hpp"
@@ -30,6 +31,7 @@ Game::Game() {
     addMiniGame<dentist::MainLayer>("dentist");
     addMiniGame<scald::MainLayer>("scald");
     addMiniGame<atm::MainLayer>("atm");
+    addMiniGame<fracture::MainLayer>("fracture");
     addMiniGame<car::MainLayer>("car");
 }
 
