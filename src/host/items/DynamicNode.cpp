@@ -9,4 +9,8 @@ void DynamicNode::setNodeStatus(int status) {
     LifeTool::saveNodeInfo(*this, "status", status);
 }
 
+std::string DynamicNode::pictureOfTag(std::string_view folder, int count) const {
+    return "hospital/dynamic/" + std::string(folder) + "/" + std::to_string(std::clamp(_tag, 1, count)) + ".png";
+}
+
 } // namespace host

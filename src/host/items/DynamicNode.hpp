@@ -30,6 +30,14 @@ public:
 
     /// Set while the item is being opened.
     bool _opening = false;
+    /// No bin swallows it.
+    bool _ignoreDustbin = false;
+    /// The angle at which it hangs from a hook.
+    double _shelfAngle = 0;
+
+protected:
+    /// The picture that `_tag` chooses among the `count` numbered ones of a folder under "hospital/dynamic".
+    std::string pictureOfTag(std::string_view folder, int count) const;
 };
 
 } // namespace host

@@ -9,11 +9,15 @@
 #include "host/items/medical/MedicalItems.hpp"
 #include "host/items/photos/D_photo.hpp"
 #include "host/items/vehicles/Vehicles.hpp"
+#include "host/items/household/HouseholdItems.hpp"
+#include "host/items/medicine/MedicineItems.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {
 
 void registerItems(NodeRegistry& registry) {
+    registerHouseholdItems(registry);
+    registerMedicineItems(registry);
     registerBathItems(registry);
     registerPhotos(registry);
     registerVehicles(registry);

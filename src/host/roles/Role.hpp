@@ -99,6 +99,8 @@ private:
     DynamicNode* heldIn(Side side) const;
     void hold(DynamicNode& item, Side side);
     void wear(D_clothes& clothes);
+    /// The hat that it wore before falls to the floor.
+    void putOnHat(DynamicNode& hat);
     Answer changeInto(D_clothes& clothes);
 
     Ref<RoleFigure> _figure;

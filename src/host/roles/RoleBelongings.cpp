@@ -16,6 +16,9 @@ constexpr double kLargestHeld = 110;
 constexpr double kReach = 15;
 /// The hand grips an item at this part of its height.
 constexpr double kGripHeight = 0.3;
+/// How far a hat is pulled down over the skull.
+constexpr double kHatDepth = 14;
+constexpr double kHatZ = 10;
 
 } // namespace
 
@@ -24,6 +27,8 @@ void Role::childLoaded(LifeNode& child) {
     if (!item) return;
     if (auto* clothes = dynamic_cast<D_clothes*>(item)) {
         wear(*clothes);
+    } else if (item->is("d_hat")) {
+        putOnHat(*item);
     } else {
         hold(*item, item->_myInfo.params.flag("leftHand") ? Side::Left : Side::Right);
     }
@@ -35,6 +40,12 @@ Answer Role::staticJudgeNode(Movable& node) {
     const Rect catches{-kReach, 0, cw() + 2 * kReach, ch()};
     if (!item || !catches.contains(middle)) return Answer::Refused;
     if (auto* clothes = dynamic_cast<D_clothes*>(item)) return changeInto(*clothes);
+    if (item->is("d_hat")) {
+        putOnHat(*item);
+        LifeTool::saveData(*item);
+        soundEffect::playEffect("sfx26100008");
+        return Answer::Handled;
+    }
 
     const Drop drop(*this, node, DropBox::Own);
     if (_status >= Lying || item->_canPlaceRole || std::max(drop.w, drop.h) > kLargestHeld) return Answer::Refused;
@@ -65,6 +76,16 @@ void Role::hold(DynamicNode& item, Side side) {
     item.reparent(_figure->hand(side), 1);
     item.scale(item._size).p(item.anchorOffset(item._size) - Vec2{0, item.ch() * item._size * kGripHeight});
     _figure->setHolding(side, true);
+}
+
+void Role::putOnHat(DynamicNode& hat) {
+    for (DynamicNode* worn : head().childrenOf<DynamicNode>()) {
+        if (!worn->is("d_hat")) continue;
+        worn->lift();
+        worn->placeFloor();
+    }
+    hat.reparent(head(), kHatZ);
+    hat.scale(hat._size).p(Vec2{head().cw() / 2, head().ch() - kHatDepth} + hat.anchorOffset(hat._size));
 }
 
 void Role::roleNodeFall() {

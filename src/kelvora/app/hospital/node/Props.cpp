@@ -10,12 +10,15 @@ void furnishHospital() {
     NodeRegistry& registry = LifeWorld::get().registry();
     registerBathroom(registry);
     registerBuilding(registry);
+    registerDesks(registry);
+    registerDustbins(registry);
     registerEntrances(registry);
     registerFixtures(registry);
     registerFurniture(registry);
     registerHelpers(registry);
     registerKitchen(registry);
     registerMedical(registry);
+    registerShelves(registry);
     registerWater(registry);
 
     for (int floor = 1; floor <= Floor::kCount; ++floor) {

@@ -13,12 +13,15 @@ void furnishHospital();
 
 void registerBathroom(host::NodeRegistry& registry);
 void registerBuilding(host::NodeRegistry& registry);
+void registerDesks(host::NodeRegistry& registry);
+void registerDustbins(host::NodeRegistry& registry);
 void registerEntrances(host::NodeRegistry& registry);
 void registerFixtures(host::NodeRegistry& registry);
 void registerFurniture(host::NodeRegistry& registry);
 void registerHelpers(host::NodeRegistry& registry);
 void registerKitchen(host::NodeRegistry& registry);
 void registerMedical(host::NodeRegistry& registry);
+void registerShelves(host::NodeRegistry& registry);
 void registerWater(host::NodeRegistry& registry);
 
 } // namespace kelvora::hospital

@@ -1,6 +1,7 @@
 #include "kelvora/app/hospital/node/entrances/S_entrance_dispensary.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/desks/S_desk1_3.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -33,6 +34,9 @@ void S_entrance_dispensary::onRender() {
     }
 }
 
-void S_entrance_dispensary::finishFeedbackEvent(const SecondLayerInfo&) {}
+void S_entrance_dispensary::finishFeedbackEvent(const SecondLayerInfo& info) {
+    const auto* medicines = std::get_if<MedicineList>(&info);
+    if (const auto& desk = mainLayer()._dispensaryDesk; desk && medicines) desk->creatPackingBag(*medicines);
+}
 
 } // namespace kelvora::hospital

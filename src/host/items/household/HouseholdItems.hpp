@@ -1,0 +1,9 @@
+#pragma once
+
+namespace host {
+
+class NodeRegistry;
+
+void registerHouseholdItems(NodeRegistry& registry);
+
+} // namespace host

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace host {
+
+class NodeRegistry;
+
+void registerMedicineItems(NodeRegistry& registry);
+
+} // namespace host

@@ -1,0 +1,24 @@
+#include "kelvora/app/hospital/node/desks/DeskRules.hpp"
+
+#include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/shelves/S_floor1cabinet2.hpp"
+
+namespace kelvora::hospital {
+
+bool isSmallItem(const Movable& node, const Drop& drop, Size limit) {
+    return node.isItem() && !node._canPlaceRole && drop.w < limit.w && drop.h < limit.h;
+}
+
+bool isCart(const Movable& node) {
+    return node.is("d_diningcar") || node.is("d_sweeper") || node.is("d_wheelchair");
+}
+
+void handToCabinet(Movable& node) {
+    if (const auto& cabinet = mainLayer()._floor1cabinet2) {
+        cabinet->judgeRoleInto(node);
+    } else {
+        node.placeFloor();
+    }
+}
+
+} // namespace kelvora::hospital

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kelvora/app/hospital/node/Prop.hpp"
+
+namespace kelvora::hospital {
+
+/// The CT room's control desk.
+class S_desk_4 : public StaticNode {
+public:
+    static constexpr const char* TAG = "S_desk_4";
+
+    explicit S_desk_4(const Params& params);
+
+    void onRender() override;
+    Answer staticJudgeNode(Movable& node) override;
+    Rect getInteractiveBox() const override { return tallerBox(5); }
+};
+
+} // namespace kelvora::hospital
