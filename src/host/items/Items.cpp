@@ -6,11 +6,11 @@
 #include "host/items/D_toy.hpp"
 #include "host/items/bath/BathItems.hpp"
 #include "host/items/food/FoodItems.hpp"
+#include "host/items/household/HouseholdItems.hpp"
 #include "host/items/medical/MedicalItems.hpp"
+#include "host/items/medicine/MedicineItems.hpp"
 #include "host/items/photos/D_photo.hpp"
 #include "host/items/vehicles/Vehicles.hpp"
-#include "host/items/household/HouseholdItems.hpp"
-#include "host/items/medicine/MedicineItems.hpp"
 #include "host/life/NodeRegistry.hpp"
 
 namespace host {

@@ -83,8 +83,9 @@ bool S_baseDustbin::onTouchBegan2(const Touch&) {
 
 void S_baseDustbin::squash(double stretch) {
     _isTouch = true;
-    line({A::scaleTo(kSquashSeconds, 1.1 * _size, 0.9 * _size), A::scaleTo(kSquashSeconds, 0.9 * _size, stretch * _size),
-          A::scaleTo(kSquashSeconds, _size), A::fn([this] { _isTouch = false; })});
+    line({A::scaleTo(kSquashSeconds, 1.1 * _size, 0.9 * _size),
+          A::scaleTo(kSquashSeconds, 0.9 * _size, stretch * _size), A::scaleTo(kSquashSeconds, _size),
+          A::fn([this] { _isTouch = false; })});
 }
 
 } // namespace host

@@ -1,6 +1,5 @@
 #include "host/items/household/D_book.hpp"
 
-
 namespace host {
 
 D_book::D_book(const Params& params) : DynamicNode(params) {

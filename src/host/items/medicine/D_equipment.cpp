@@ -1,6 +1,5 @@
 #include "host/items/medicine/D_equipment.hpp"
 
-
 namespace host {
 namespace {
 

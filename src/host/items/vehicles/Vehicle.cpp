@@ -19,6 +19,7 @@ Vehicle::Vehicle(const Params& params, Body body) : DynamicNode(params), _body(s
     _categoryName = std::string("d_") + _body.name;
     _imgName = picture("");
     _canPlaceRole = true;
+    _ignoreDustbin = true;
 }
 
 std::string Vehicle::picture(std::string_view suffix) const {

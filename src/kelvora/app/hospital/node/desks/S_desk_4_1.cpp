@@ -7,7 +7,8 @@ namespace kelvora::hospital {
 namespace {
 
 constexpr Size kLimit{140, 140};
-constexpr std::array<Vec2, 6> kPlecePos{{{38.96, 132.07}, {116.77, 135.10}, {154.15, 101.26}, {119.99, 73.55}, {61.01, 70.32}, {10.75, 88.34}}};
+constexpr std::array<Vec2, 6> kPlecePos{
+    {{38.96, 132.07}, {116.77, 135.10}, {154.15, 101.26}, {119.99, 73.55}, {61.01, 70.32}, {10.75, 88.34}}};
 
 } // namespace
 

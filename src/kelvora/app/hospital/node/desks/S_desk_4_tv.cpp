@@ -7,7 +7,8 @@ namespace kelvora::hospital {
 namespace {
 
 constexpr Size kLimit{140, 140};
-constexpr std::array<Vec2, 6> kPlecePos{{{62.94, 105.25}, {84.87, 142.64}, {136.86, 145.63}, {117.94, 91.54}, {63.43, 44.09}, {13.43, 75.70}}};
+constexpr std::array<Vec2, 6> kPlecePos{
+    {{62.94, 105.25}, {84.87, 142.64}, {136.86, 145.63}, {117.94, 91.54}, {63.43, 44.09}, {13.43, 75.70}}};
 
 } // namespace
 

@@ -8,7 +8,6 @@ namespace kelvora::hospital {
 /// A bin that swallows nothing while its lid is shut.
 class LiddedDustbin : public S_baseDustbin {
 public:
-
     Answer staticJudgeNode(Movable& node) override;
 
     /// Both are ignored while the lid moves.

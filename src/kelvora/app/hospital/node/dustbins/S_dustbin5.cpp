@@ -9,7 +9,8 @@ constexpr int kFolder = 5;
 
 } // namespace
 
-S_dustbin5::S_dustbin5(const Params& params) : S_dustbin(params, kFolder, {.height = 170, .openLidZ = 1, .tapWorksLid = true}) {
+S_dustbin5::S_dustbin5(const Params& params)
+    : S_dustbin(params, kFolder, {.height = 170, .openLidZ = 1, .tapWorksLid = true}) {
     _categoryName = "s_dustbin5";
 }
 

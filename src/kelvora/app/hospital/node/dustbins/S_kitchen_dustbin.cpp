@@ -13,7 +13,8 @@ constexpr double kStretch = 1.08;
 
 } // namespace
 
-S_kitchen_dustbin::S_kitchen_dustbin(const Params& params) : S_baseDustbin(params), _folder(params.text("imgNameimgName", "hospital/5/static/dustbin/")) {
+S_kitchen_dustbin::S_kitchen_dustbin(const Params& params)
+    : S_baseDustbin(params), _folder(params.text("imgNameimgName", "hospital/5/static/dustbin/")) {
     _categoryName = "s_kitchen_dustbin";
     _imgName = params.text("imgName", _folder + "1.png");
 }

@@ -30,7 +30,10 @@ S_plate_board::S_plate_board(const Params& params) : StaticNode(params) {
 }
 
 void S_plate_board::loadOther() {
-    D::img("hospital/5/static/platetable/board.png").to(*this, kBoardZ).anchor(0.5, 0).p(Vec2{cw() / 2, 0} + kBoardOffset);
+    D::img("hospital/5/static/platetable/board.png")
+        .to(*this, kBoardZ)
+        .anchor(0.5, 0)
+        .p(Vec2{cw() / 2, 0} + kBoardOffset);
 }
 
 void S_plate_board::initData() {

@@ -4,7 +4,8 @@
 
 namespace kelvora::hospital {
 
-/// Stands for the backdrop's walk-in storeroom, which takes things and characters. `_status` is its door: 1 open, 2 shut.
+/// Stands for the backdrop's walk-in storeroom, which takes things and characters. `_status` is its door: 1 open, 2
+/// shut.
 class S_storage_room : public StaticNode {
 public:
     static constexpr const char* TAG = "S_storage_room";

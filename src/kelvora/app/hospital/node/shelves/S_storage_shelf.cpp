@@ -80,9 +80,10 @@ bool S_storage_shelf::placeNodeToShelf(DynamicNode& item) {
 
     const bool kitchenware = item.is("d_kitchenware");
     const double depth = kitchenware ? kKitchenwareZ : kOtherZ;
-    const Step motion = kitchenware
-        ? A::union_({A::rotateTo(kFlySeconds, item._shelfAngle), A::moveTo(kFlySeconds, {*hook, kKitchenwareY})})
-        : A::moveTo(kFlySeconds, Vec2{*hook, 0} + kOtherOffset);
+    const Step motion =
+        kitchenware
+            ? A::union_({A::rotateTo(kFlySeconds, item._shelfAngle), A::moveTo(kFlySeconds, {*hook, kKitchenwareY})})
+            : A::moveTo(kFlySeconds, Vec2{*hook, 0} + kOtherOffset);
     const Vec2 released = toLocal(item.worldpoint());
 
     // It is saved on its hook first, and then flies there from where it was released.
