@@ -1,4 +1,3 @@
-#include "duredirodoz/zv/GameBase.hpp"
 #include "host/items/D_coin.hpp"
 #include "host/items/D_cup.hpp"
 #include "kelvora/app/hospital/node/building/S_ambulance.hpp"
@@ -46,7 +45,7 @@ TEST_F(EntrancesTest, EachLeadsToItsTreatmentOnceByItselfOrByItsTip) {
             for (int tap = 0; tap < 2; ++tap) tapOn(target, Vec2{target.cw() * 0.6, target.ch() * 0.25});
             EXPECT_THAT(game().log().events, ElementsAre(std::string("recordrtvwkp004:") + name));
             game().wait(1.2);
-            EXPECT_EQ(game().sceneName(), zv::GameBase::get().hasScene(name) ? name : "hospital");
+            EXPECT_EQ(game().sceneName(), name);
         }
     }
 }

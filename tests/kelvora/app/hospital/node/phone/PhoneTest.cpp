@@ -1,5 +1,4 @@
 #include "kelvora/app/hospital/node/phone/Phone.hpp"
-#include "duredirodoz/zv/GameBase.hpp"
 #include "kelvora/app/hospital/node/phone/PhonePopup.hpp"
 #include "kelvora/app/hospital/node/phone/UiItem.hpp"
 #include "kelvora/com/HospitalDataConfig.hpp"
@@ -108,7 +107,7 @@ TEST_F(PhoneTest, EachTileLeadsToItsTreatmentAndOnlyTheFirstTapCounts) {
         game().back();
         EXPECT_THAT(game().log().events, ElementsAre("recordrtvwkp003:" + name));
         game().wait(1);
-        EXPECT_EQ(game().sceneName(), zv::GameBase::get().hasScene(name) ? name : "hospital");
+        EXPECT_EQ(game().sceneName(), name);
     }
 }
 
