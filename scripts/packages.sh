@@ -5,7 +5,8 @@ game_packages=(
     libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libstb-dev libzstd-dev
     libopenal-dev libphysfs-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev
     libspdlog-dev libbackward-cpp-dev libdw-dev libcli11-dev
-    librsvg2-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-core libfluidsynth-dev musescore-general-soundfont-small libsndfile1-dev
+    librsvg2-dev libcairo2-dev fonts-dejavu-core
+    libfluidsynth-dev musescore-general-soundfont-small libsndfile1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 test_packages=(clang-format xvfb xauth xdotool)
