@@ -19,6 +19,8 @@ constexpr Vec2 kBase{5080, 220};
 constexpr Vec2 kShadow{4975, 175};
 
 constexpr double kLowestRoleDrop = -50;
+/// What is let go this far above the bed is still meant for it.
+constexpr double kCatchAbove = 80;
 constexpr double kFeetMargin = 90;
 constexpr double kFeetY = 80;
 constexpr Vec2 kPillow{100, 78};
@@ -71,6 +73,10 @@ void S_ct_bed::loadlightBand() {
 
 void S_ct_bed::initData() {
     for (Role* role : childrenOf<Role>()) bedPlaceRole(*role, true);
+}
+
+Rect S_ct_bed::getInteractiveBox() const {
+    return tallerBox(1, kCatchAbove);
 }
 
 Answer S_ct_bed::staticJudgeNode(Movable& node) {

@@ -16,6 +16,7 @@ public:
     void loadOther() override;
     void initData() override;
     bool onTouchBegan2(const Touch& touch) override;
+    Rect getInteractiveBox() const override;
     Answer staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
 

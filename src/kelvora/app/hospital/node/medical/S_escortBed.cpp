@@ -21,6 +21,8 @@ constexpr Vec2 kBlanket{313, 36};
 constexpr double kBlanketDepth = 401;
 
 constexpr double kLowestItemDrop = -15;
+/// What is let go this far above the bed is still meant for it.
+constexpr double kCatchAbove = 80;
 
 } // namespace
 
@@ -58,6 +60,10 @@ void S_escortBed::fold(Status status) {
     _status = status;
     _move->p(status == FoldedOut ? kOpenPos : kClosePos);
     _headrest->p(kPillow).visible(status == FoldedOut);
+}
+
+Rect S_escortBed::getInteractiveBox() const {
+    return tallerBox(1, kCatchAbove);
 }
 
 Answer S_escortBed::staticJudgeNode(Movable& node) {

@@ -29,6 +29,10 @@ void S_wardBed::initData() {
     S_bed_lateral::initData();
 }
 
+NodePriority S_wardBed::getNodePriority() const {
+    return {floorDepth(py()), arrival()};
+}
+
 void S_wardBed::moveTo(Status status) {
     _status = status;
     _sleepAngle = status == Raised ? 0 : kLoweredAngle;

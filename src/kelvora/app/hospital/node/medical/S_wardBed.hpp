@@ -13,6 +13,9 @@ public:
 
     void onRender() override;
     void initData() override;
+    /// A layout may draw the bed far back, so that nothing falls out of sight behind it. It is still offered drops in
+    /// the order of where it stands, ahead of the bedside tables.
+    NodePriority getNodePriority() const override;
 
     void upEvent() { moveTo(Raised); }
     void downEvent() { moveTo(Lowered); }

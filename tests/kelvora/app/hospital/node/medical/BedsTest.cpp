@@ -114,6 +114,15 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     EXPECT_EQ(lamps("01has") + lamps("call"), 0);
 }
 
+TEST_F(BedsTest, BedsideTablesLeaveAPatientAtThePillowToTheBed) {
+    open(4);
+    for (S_wardBed* bed : game().findAll<S_wardBed>()) {
+        Role& role = spawnRole();
+        carry(role, *bed, {bed->cw() - 20, 150});
+        EXPECT_EQ(role.holder(), bed);
+    }
+}
+
 TEST_F(BedsTest, SmallThingsGoOnTheMattress) {
     open(4);
     auto& bed = prop<S_hospitalBedstead>();
