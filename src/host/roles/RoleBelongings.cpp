@@ -37,7 +37,7 @@ void Role::childLoaded(LifeNode& child) {
 Answer Role::staticJudgeNode(Movable& node) {
     DynamicNode* item = node.asItem();
     const Vec2 middle = toLocal(node.worldBox().centre());
-    const Rect catches{-kReach, 0, cw() + 2 * kReach, ch()};
+    const Rect catches{-kReach, 0, cw() + 2 * kReach, ch() + (node.is("d_hat") ? node.ch() : 0)};
     if (!item || !catches.contains(middle)) return Answer::Refused;
     if (auto* clothes = dynamic_cast<D_clothes*>(item)) return changeInto(*clothes);
     if (item->is("d_hat")) {
