@@ -60,6 +60,7 @@ TEST_F(AppliancesTest, TheMicrowaveCooksAtOnceAndStopsWhenItsTimeIsUpOrItIsOpene
     Movable& egg = spawn("D_foodRaw", {{"tag", 9}});
     carry(egg, microwave, {70, 30});
     EXPECT_NE(egg.holder(), &microwave) << "it is shut";
+    carryToFloor(egg); // Which fails if it has slipped behind the microwave.
 
     tapOn(prop<S_microwave_door>());
     tapOn(prop<S_microwave_door>());

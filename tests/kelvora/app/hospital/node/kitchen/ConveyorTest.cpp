@@ -132,6 +132,15 @@ TEST_F(ConveyorTest, RolesStandBehindTheMiddleStretch) {
     }
 }
 
+TEST_F(ConveyorTest, WhatNoCarrierTakesFallsWhereItCanBeSeen) {
+    open(5);
+    S_conveyor_belt& belt = prop<S_conveyor_belt>();
+    Movable& toy = spawn("D_toy");
+    carry(toy, belt, {600, 50});
+    EXPECT_TRUE(isOnFloor(toy));
+    EXPECT_GT(toy.z(), belt.z());
+}
+
 TEST_F(ConveyorTest, TheTrayKeepsThingsWithinItsRim) {
     open(5);
     S_conveyor_plate& tray = prop<S_conveyor_plate>();
