@@ -3,6 +3,7 @@
 #include "host/items/D_clothes.hpp"
 #include "host/items/D_coin.hpp"
 #include "host/items/D_cup.hpp"
+#include "host/items/D_key.hpp"
 #include "host/items/D_toy.hpp"
 #include "host/items/bath/BathItems.hpp"
 #include "host/items/food/FoodItems.hpp"
@@ -21,7 +22,7 @@ void registerItems(NodeRegistry& registry) {
     registerBathItems(registry);
     registerPhotos(registry);
     registerVehicles(registry);
-    registry.add<D_coin, D_cup, D_toy>();
+    registry.add<D_coin, D_cup, D_key, D_toy>();
     registry.add<D_clothes>();
     registerFood(registry);
     registerMedicalItems(registry);

@@ -12,6 +12,7 @@ void furnishHospital() {
     registerBuilding(registry);
     registerDesks(registry);
     registerDustbins(registry);
+    registerCabinets(registry);
     registerEntrances(registry);
     registerFixtures(registry);
     registerFurniture(registry);

@@ -15,6 +15,7 @@ void registerBathroom(host::NodeRegistry& registry);
 void registerBuilding(host::NodeRegistry& registry);
 void registerDesks(host::NodeRegistry& registry);
 void registerDustbins(host::NodeRegistry& registry);
+void registerCabinets(host::NodeRegistry& registry);
 void registerEntrances(host::NodeRegistry& registry);
 void registerFixtures(host::NodeRegistry& registry);
 void registerFurniture(host::NodeRegistry& registry);

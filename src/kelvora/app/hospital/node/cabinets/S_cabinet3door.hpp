@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kelvora/app/hospital/node/Prop.hpp"
+
+namespace kelvora::hospital {
+
+/// The door of the lower cupboard number `_tag`, in whichever cupboard cabinet the floor has.
+class S_cabinet3door : public StaticNode {
+public:
+    static constexpr const char* TAG = "S_cabinet3door";
+    enum Status { Closed = 1, Open = 2 };
+
+    explicit S_cabinet3door(const Params& params);
+
+    void onRender() override;
+    bool onTouchBegan2(const Touch& touch) override;
+    Answer staticJudgeNode(Movable& node) override;
+
+    void doorEvent();
+    void openDoor();
+    void closeDoor();
+
+    const std::string _imgNamePre;
+    const bool _isFilpX;
+    const Vec2 _closePos;
+    const Vec2 _openPos;
+    bool _isDoorMove = false;
+
+private:
+    void showStatus();
+};
+
+} // namespace kelvora::hospital

@@ -1,0 +1,66 @@
+#include "kelvora/app/hospital/node/cabinets/S_toothdoor.hpp"
+
+#include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/cabinets/S_safeBox.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+constexpr int kKeyholeTag = 1;
+constexpr double kBoxHeight = 70;
+constexpr Vec2 kClosedPos{45, 14};
+constexpr Vec2 kOpenPos{45, 33};
+constexpr double kSlideSeconds = 0.3;
+constexpr Vec2 kBounce{0, 2};
+constexpr double kBounceUpSeconds = 0.06;
+constexpr double kBounceDownSeconds = 0.03;
+
+} // namespace
+
+S_toothdoor::S_toothdoor(const Params& params) : StaticNode(params) {
+    _imgName = "hospital/2/static/checkcabinet/door.png";
+}
+
+void S_toothdoor::onRender() {
+    StaticNode::onRender();
+    contentSize({cw(), kBoxHeight});
+}
+
+void S_toothdoor::initData() {
+    p(_status == Open ? kOpenPos : kClosedPos);
+}
+
+void S_toothdoor::onEnterTransitionFinish() {
+    mainLayer()._toothDoor = *this;
+}
+
+bool S_toothdoor::onTouchBegan2(const Touch&) {
+    doorEvent();
+    return true;
+}
+
+Answer S_toothdoor::staticJudgeNode(Movable& node) {
+    const Ref<S_safeBox>& safe = mainLayer()._safeBox;
+    if (_tag != kKeyholeTag || !node.is("d_key") || !safe) return placeFloor(node, 0, true);
+    safe->operationSafeBox(node);
+    return Answer::Handled;
+}
+
+void S_toothdoor::doorEvent() {
+    if (std::exchange(_isDoorMove, true)) return;
+    changeStatus();
+    _status == Open ? openDoor() : closeDoor();
+}
+
+void S_toothdoor::openDoor() {
+    soundEffect::playEffect("sfx26115041");
+    line({A::moveTo(kSlideSeconds, kOpenPos), A::fn([this] { _isDoorMove = false; })});
+}
+
+void S_toothdoor::closeDoor() {
+    soundEffect::playEffect("sfx26115042");
+    line({A::moveTo(kSlideSeconds, kClosedPos), A::moveTo(kBounceUpSeconds, kClosedPos + kBounce),
+          A::moveTo(kBounceDownSeconds, kClosedPos), A::fn([this] { _isDoorMove = false; })});
+}
+
+} // namespace kelvora::hospital
