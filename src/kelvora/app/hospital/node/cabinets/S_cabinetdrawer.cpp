@@ -1,8 +1,8 @@
 #include "kelvora/app/hospital/node/cabinets/S_cabinetdrawer.hpp"
 
+#include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
-#include "engine/base/Log.hpp"
 
 namespace kelvora::hospital {
 namespace {

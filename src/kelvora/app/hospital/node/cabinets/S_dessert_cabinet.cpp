@@ -1,9 +1,9 @@
 #include "kelvora/app/hospital/node/cabinets/S_dessert_cabinet.hpp"
 
+#include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_dessert_door.hpp"
-#include "engine/base/Log.hpp"
 
 namespace kelvora::hospital {
 namespace {

@@ -1,8 +1,8 @@
 #include "kelvora/app/hospital/node/cabinets/S_drawer.hpp"
 
+#include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
-#include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/helpers/S_normal.hpp"
 
 namespace kelvora::hospital {

@@ -1,10 +1,10 @@
 #include "kelvora/app/hospital/node/cabinets/S_safeBox.hpp"
 
+#include "duredirodoz/ActionFn.hpp"
+#include "host/items/D_key.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_toothdoor.hpp"
-#include "duredirodoz/ActionFn.hpp"
-#include "host/items/D_key.hpp"
 
 namespace kelvora::hospital {
 namespace {
