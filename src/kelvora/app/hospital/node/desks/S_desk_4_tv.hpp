@@ -4,7 +4,7 @@
 
 namespace kelvora::hospital {
 
-/// The corner table below the television.
+/// The low cupboard below the television.
 class S_desk_4_tv : public StaticNode {
 public:
     static constexpr const char* TAG = "S_desk_4_tv";
