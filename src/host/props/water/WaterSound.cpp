@@ -1,7 +1,6 @@
 #include "host/props/water/WaterSound.hpp"
 
-#include "duredirodoz/Tool.hpp"
-#include "host/life/LifeTool.hpp"
+#include "host/life/AreaSound.hpp"
 
 namespace host {
 namespace {
@@ -17,11 +16,8 @@ constexpr double kSkipToSeconds = 5;
 } // namespace
 
 void WaterSound::start(const Node& basin) {
-    const WorldNode& world = LifeTool::rootNode();
-    const Sound running = soundEffect::playEffect("sfx26119041", true);
-    _running = running;
-    Tool::setEffect(running, {world.toLocal(basin.worldpoint()).x, 0}, V.w_2 + kLoudWithin, V.w + kHeardWithin);
-    sound::setSoundAreaCenter({world.viewCentre(), 0});
+    _running =
+        heardAround(basin, soundEffect::playEffect("sfx26119041", true), V.w_2 + kLoudWithin, V.w + kHeardWithin);
 }
 
 void WaterSound::stop(Node& basin) {

@@ -50,7 +50,6 @@ ButtonLayer& MainLayer::getButtonLayer() const {
 
 void MainLayer::onRender() {
     LifeLayer::onRender();
-    _bgm = sound::playMusicHospital();
     _icons = make<ScreenIcons>().to(*this, kIconsDepth);
 
     WorldNode& world = buildFloor(std::clamp(_params.nowIndex.value_or(_minFloorNum), _minFloorNum, _maxFloorNum));
@@ -76,6 +75,8 @@ WorldNode& MainLayer::buildFloor(int floor) {
     WorldNode& world = openFloor(floor, {backdrop->getFloorEdgePos(), 0, backdrop->width()});
     world._fixedNode = _icons;
     static_cast<PropRegistry&>(*this) = {};
+    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
+    _bgm = sound::playMusicHospital();
     backdrop->loadNodes(world);
     LifeTool::buildFloor();
     return world;

@@ -14,10 +14,10 @@ void furnishHospital() {
     registerDustbins(registry);
     registerCabinets(registry);
     registerEntrances(registry);
-    registerFixtures(registry);
     registerFurniture(registry);
     registerHelpers(registry);
     registerKitchen(registry);
+    registerLeisure(registry);
     registerMedical(registry);
     registerShelves(registry);
     registerWater(registry);
