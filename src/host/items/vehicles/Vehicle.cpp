@@ -10,8 +10,8 @@ namespace {
 /// A role that is released lower than this is meant to stand in front.
 constexpr double kLowestBoarding = 5;
 constexpr double kWidestLoad = 110;
-constexpr double kRiderDepth = 600;
-constexpr double kFrontDepth = 700;
+constexpr double kFrontDepth = 600;
+constexpr double kRiderDepth = 700;
 
 } // namespace
 
@@ -55,7 +55,7 @@ Answer Vehicle::board(Role& role) {
         item->placeFloor();
     }
     if (_body.reclining) {
-        role.placeNode(*this, {.pos = _body.place, .z = kRiderDepth, .noSnd = true});
+        role.placeNode(*this, {.pos = _body.place + Vec2{role.ch() * role._size, 0}, .z = kRiderDepth, .noSnd = true});
         role.lieLeftAction();
         role.roleNodeFall();
     } else {

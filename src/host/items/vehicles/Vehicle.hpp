@@ -26,10 +26,10 @@ protected:
     };
     struct Body {
         const char* name;
-        /// The seat, or where the feet of a lying rider are.
+        /// The seat, or where the crown of a lying rider is.
         Vec2 place;
         bool reclining = false;
-        /// It has a second picture, drawn over its load.
+        /// It has a second picture, drawn over the items on it.
         bool hasFront = false;
         /// From the top down.
         std::vector<Deck> decks;

@@ -15,7 +15,7 @@ D_wheelchair::D_wheelchair(const Params& params)
 
 D_stretcher::D_stretcher(const Params& params)
     : Vehicle(params, {.name = "stretcher",
-                       .place = {300, 132},
+                       .place = {28, 144},
                        .reclining = true,
                        .hasFront = true,
                        .decks = {{{85, 305, 102, 112}, 60, kOpen, true}}}) {}

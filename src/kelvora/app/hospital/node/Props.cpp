@@ -10,9 +10,9 @@ void furnishHospital() {
     NodeRegistry& registry = LifeWorld::get().registry();
     registerBathroom(registry);
     registerBuilding(registry);
+    registerCabinets(registry);
     registerDesks(registry);
     registerDustbins(registry);
-    registerCabinets(registry);
     registerEntrances(registry);
     registerFurniture(registry);
     registerHelpers(registry);

@@ -13,9 +13,9 @@ void furnishHospital();
 
 void registerBathroom(host::NodeRegistry& registry);
 void registerBuilding(host::NodeRegistry& registry);
+void registerCabinets(host::NodeRegistry& registry);
 void registerDesks(host::NodeRegistry& registry);
 void registerDustbins(host::NodeRegistry& registry);
-void registerCabinets(host::NodeRegistry& registry);
 void registerEntrances(host::NodeRegistry& registry);
 void registerFurniture(host::NodeRegistry& registry);
 void registerHelpers(host::NodeRegistry& registry);
