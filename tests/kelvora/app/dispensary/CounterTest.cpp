@@ -129,7 +129,7 @@ TEST_F(DispensaryCounterTest, OneMedicinePulsesAfterTwoHaveComeBack) {
     }
 }
 
-TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndOnlyAFlickPullsTheCard) {
+TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndAFlickPullsTheCardAtOnce) {
     MainLayer& layer = enterBagging();
     playUntil([&] { return layer._counts2 == 3; });
     game().wait(1);
@@ -140,7 +140,7 @@ TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndOnlyAFlickPullsTheC
     EXPECT_FALSE(layer._bag->_canMove);
 
     game().waitUntil([&] { return layer._card->_canMove; });
-    game().drag({720, 180}, {720, 400}, 1);
+    game().stroke({{720, 180}, {720, 400}, {720, 200}}, 2);
     game().wait(0.1);
     EXPECT_EQ(game().findPictures("common/dragguide/").size(), 1u);
     game().down({720, 180});
@@ -148,6 +148,19 @@ TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndOnlyAFlickPullsTheC
     game().wait(1);
     EXPECT_FALSE(game().findPicture("common/dragguide/"));
     EXPECT_THAT(game().log().sounds, Contains("sfx26152126")) << "fireworks";
+}
+
+TEST_F(DispensaryCounterTest, AFingerThatCopiesTheGuidesTiesTheBagAndGetsTheCard) {
+    for (const Size shape : support::kShapes) {
+        MainLayer& layer = enterBagging({.size = shape});
+        playUntil([&] { return layer._counts2 == 3; });
+        game().wait(1.5);
+        const Rect arrows = game().findPicture("props/arrow")->worldBox();
+        game().drag({arrows.x + 20, arrows.top() - 5}, {arrows.right(), arrows.top() - 5}, 1);
+        game().waitUntil([&] { return layer._card->_canMove; }, 5);
+        game().drag({729 + X_OFFSET, 164}, {725 + X_OFFSET, 300}, 1);
+        EXPECT_FALSE(layer._card->_canMove);
+    }
 }
 
 TEST_F(DispensaryCounterTest, TheCloseUpShowsNothingBeyondBackdropAndDesk) {

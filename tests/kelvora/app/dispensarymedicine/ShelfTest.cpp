@@ -63,6 +63,30 @@ TEST_F(MedicineShelfTest, ASwipeOfMoreThanEightyPagesAndTheGuideFollows) {
     }
 }
 
+TEST_F(MedicineShelfTest, AHandShowsTheSwipeOnceTheRestStandsOnTheOtherScreen) {
+    const auto hand = [&] { return game().findPicture("common/dragguide/"); };
+    const auto copyHand = [&] {
+        game().waitUntil([&] { return hand() != nullptr; }, 5);
+        const Vec2 from = hand()->point() + Vec2{-25, 20};
+        game().wait(1.2);
+        game().drag(from, hand()->point() + Vec2{-25, 20}, 1);
+        EXPECT_FALSE(hand());
+        awaitFree();
+    };
+    fetch(1);
+    EXPECT_FALSE(game().waitUpTo(4, [&] { return hand() != nullptr; })) << "the mask is still here";
+    swipe(-100);
+    fetch(6);
+    copyHand();
+    EXPECT_EQ(layer->curScreen(), 1);
+
+    game().enter("dispensarymedicine", SecondSceneParams{.medicineList = MedicineList{6, 8, 5}});
+    layer = game().find<MainLayer>();
+    awaitFree();
+    copyHand();
+    EXPECT_EQ(layer->curScreen(), 2);
+}
+
 TEST_F(MedicineShelfTest, APageChangeWithoutADirectionDoesNotWobble) {
     // Pushing against the end first leaves the strip far along when the finger is back where it began.
     game().stroke({kFloor, kFloor + Vec2{650, 0}, kFloor}, 0.5);

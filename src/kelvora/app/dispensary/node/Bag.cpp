@@ -20,12 +20,14 @@ constexpr double kFrameSeconds = 0.05;
 constexpr const char* kArrow = "dispensary/card/props/arrow.png";
 constexpr Vec2 kArrowAnchor{0.51, 0.53};
 constexpr double kSwipeDistance = 25;
+/// The arrows reach above the bag, and a swipe along them must count.
+constexpr double kTouchFactorY = 1.35;
 
 } // namespace
 
 Bag::Bag(MainLayer& layer) : Sprite(D::numbered(kBackFrames, 1)), _mainLayer(layer) {
     _front = D::img(D::numbered(kFrontFrames, 1)).to(*this, 99).p(centre());
-    bindTouch();
+    bindTouch({.rectFactorY = kTouchFactorY});
 }
 
 void Bag::enter() {

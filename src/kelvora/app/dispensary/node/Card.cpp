@@ -17,6 +17,8 @@ constexpr double kTouchFactor = 1.6;
 constexpr double kJumpSeconds = 0.3;
 /// One move of the finger must rise by more than this to pull the card out.
 constexpr double kPullRise = 10;
+/// The guide pulls more slowly than that. A finger that copies it gets the card when it lets go this much higher up.
+constexpr double kSlowPullRise = 40;
 
 } // namespace
 
@@ -53,8 +55,8 @@ MovedSign Card::onTouchMoved(const Touch& touch) {
     return _canMove ? SIGN_TOUCH_MOVED_GO_ON : SIGN_TOUCH_MOVED_STOP;
 }
 
-void Card::onTouchEnded(const Touch&) {
-    if (_mainLayer._isBag) return endEvent2();
+void Card::onTouchEnded(const Touch& touch) {
+    if (_mainLayer._isBag) return endEvent2(touch.point.y - touch.start.y);
     endEvent1();
 }
 
@@ -130,16 +132,20 @@ void Card::insertToCardReader() {
 // Stage 3
 
 void Card::moveEvent2(double rise) {
-    if (rise <= kPullRise) return;
+    if (rise > kPullRise) pullOut();
+}
+
+void Card::endEvent2(double wholeRise) {
+    if (wholeRise > kSlowPullRise) return pullOut();
+    stopGuide();
+    guide();
+}
+
+void Card::pullOut() {
     stopGuide();
     _mainLayer._cardReader->lightPutout();
     jumpToRole();
     _canMove = false;
-}
-
-void Card::endEvent2() {
-    stopGuide();
-    guide();
 }
 
 void Card::jumpToRole() {

@@ -4,7 +4,7 @@
 
 namespace kelvora::dispensary {
 
-/// The patient's card: dragged into the reader in stage 1, and flicked up out of it in stage 3.
+/// The patient's card: dragged into the reader in stage 1, and pulled up out of it in stage 3.
 class Card : public Sprite {
 public:
     static constexpr const char* TAG = "Card";
@@ -28,13 +28,14 @@ private:
     void moveEvent1(Vec2 finger);
     void endEvent1();
     void moveEvent2(double rise);
-    void endEvent2();
+    void endEvent2(double wholeRise);
 
     void floating();
     void holdAt(Vec2 finger);
     void detectCollision();
     void insertToCardReader();
     void jumpToOldPos();
+    void pullOut();
     void jumpToRole();
 
     MainLayer& _mainLayer;

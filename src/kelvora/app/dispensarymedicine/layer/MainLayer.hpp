@@ -35,6 +35,8 @@ public:
 
     /// Lets a listed medicine of the screen that shows pulse.
     void guide();
+    /// When all that is still wanted stands on the other screen, a hand shows the swipe that leads there.
+    void guideSwipe();
     void stopGuide();
 
     /// After a medicine has been counted. For the third it locks the layer, and returns what ends the scene.

@@ -139,6 +139,7 @@ void Medicine::landInBasket(const Callback& completion) {
     _mainLayer._basket->basketRot();
     _mainLayer._uibar->moveParticle(_id, worldpoint());
     _mainLayer._curMedicine.reset();
+    _mainLayer.guideSwipe();
     _mainLayer.checkAfter(completion);
 }
 
