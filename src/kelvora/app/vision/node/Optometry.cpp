@@ -20,11 +20,11 @@ struct Column {
     /// 1 when the middle of the screen lies to its right, else -1.
     double inwards;
 
-    double labelX() const { return middleX - inwards * 46; }
-    double readingX() const { return middleX + inwards * 7; }
+    double labelX() const { return middleX - inwards * 50; }
+    double readingX() const { return middleX + inwards * 6; }
 };
 
-constexpr Column kColumns[] = {{2, "r/", 113, 1}, {1, "l/", 519, -1}};
+constexpr Column kColumns[] = {{2, "r/", 107, 1}, {1, "l/", 525, -1}};
 constexpr double kTopLabelY = 456;
 constexpr double kHeaderY = 409;
 constexpr double kReadingY[] = {364, 320, 276};
