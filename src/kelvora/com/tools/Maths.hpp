@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.hpp"
+#include "duredirodoz/tool/Placement.hpp"
 
 namespace kelvora::DispensaryTools {
 
@@ -55,7 +55,7 @@ std::optional<std::vector<int>> genRandomNumbers(int from, int to, int num);
 /// A shallow copy: what the values point to is shared.
 template <class Table>
 Table cloneTableDetails(const Table& table) {
-    return table;
+    return duredirodoz::Tool::tableClone(table);
 }
 
 struct Vec3 {

@@ -1,8 +1,8 @@
 #include "kelvora/com/tools/Nodes.hpp"
 
+#include "duredirodoz/ND.hpp"
 #include "duredirodoz/R.hpp"
 #include "duredirodoz/Sound.hpp"
-#include "duredirodoz/tool/Placement.hpp"
 
 namespace kelvora::DispensaryTools {
 
@@ -44,10 +44,6 @@ void resetParent(const Ref<Node>& node, const Ref<Node>& parent, double z) {
 Node& newResetParent(Node& node, Node& parentNode, std::optional<double> z, std::optional<double> scale) {
     changeParentInPlace(node, parentNode, z.value_or(node.z()));
     return scale ? node.scale(*scale) : node;
-}
-
-void changeAnchorP(Node& node, Vec2 anchor) {
-    Tool::changeAnchorP(node, anchor);
 }
 
 Owned<ClippingNode> createClippingNode(Owned<Node> stencil, bool inverted, double alphaThreshold) {

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "duredirodoz/tool/Placement.hpp"
 #include "engine/scene/ClippingNode.hpp"
 
 namespace kelvora::DispensaryTools {
 
 using namespace engine;
 
-/// Removes a node that may be gone already, and empties the handle.
-template <class Class>
-void removeNode(Ref<Class>& node) {
-    node.remove();
-}
+// These two are the framework's.
+using duredirodoz::Tool::changeAnchorP;
+using duredirodoz::Tool::removeNode;
 
 // Unlike the framework's, these changes of parent stop whatever runs on the node and below it. Its touches go on.
 
@@ -22,9 +21,6 @@ void changeParentInPlace(Node& node, Node& parent, double z);
 void resetParent(const Ref<Node>& node, const Ref<Node>& parent, double z = 10);
 /// Keeps the node's place on the screen, and its own z and scale unless others are given.
 Node& newResetParent(Node& node, Node& parentNode, std::optional<double> z = {}, std::optional<double> scale = {});
-
-/// Changes the anchor without moving the picture.
-void changeAnchorP(Node& node, Vec2 anchor);
 
 /// It has the size of its stencil.
 Owned<ClippingNode> createClippingNode(Owned<Node> stencil, bool inverted = false, double alphaThreshold = 0.5);

@@ -3,6 +3,7 @@
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/Tool.hpp"
+#include "kelvora/com/CoreScreen.hpp"
 #include "kelvora/com/tools/Effects.hpp"
 #include "kelvora/com/tools/Maths.hpp"
 
@@ -79,7 +80,7 @@ void encourageParticle(Node& parent, double zorder, Vec2 offset) {
         const auto drawn = genRandomNumbers(1, std::size(kSparklePlaces), 3);
         double wait = 0;
         for (const int number : *drawn) {
-            const Vec2 place = kSparklePlaces[number - 1] + Vec2{X_OFFSET, Y_OFFSET} + offset;
+            const Vec2 place = fromCore(kSparklePlaces[number - 1]) + offset;
             parent.plan([=, &parent] { addSparkles("jili3", parent, zorder + 1, place); }, wait);
             wait += 0.3;
         }

@@ -2,6 +2,7 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/RD.hpp"
+#include "engine/base/Log.hpp"
 
 namespace kelvora::DispensaryTools {
 
@@ -108,7 +109,7 @@ bool isGuided(const Node& node) {
 }
 
 void breathing(const Ref<Node>& node, double size, double angle, double rate, double turn) {
-    if (!node) return;
+    if (!node) return log::info("breathing: no node");
     const double period = drawBreathPeriod();
     const auto phase = [&](double height, double lean) {
         return A::union_({A::scaleTo(period, size, height), A::rotateTo(period, angle + lean)});
@@ -117,7 +118,10 @@ void breathing(const Ref<Node>& node, double size, double angle, double rate, do
 }
 
 std::optional<double> scaleBreath(const Ref<Node>& node, double dx, double dy, std::optional<double> time) {
-    if (!node) return std::nullopt;
+    if (!node) {
+        log::info("scaleBreath: no node");
+        return std::nullopt;
+    }
     const double period = time ? *time : drawBreathPeriod();
     const double rest = node->scale();
     node->cycle({A::scaleTo(period, rest + dx, rest - dy), A::scaleTo(period, rest - dx, rest + dy),

@@ -63,8 +63,13 @@ TEST_F(DentistTest, BackKeyLeavesWhileAToolIsAtWork) {
     }
 }
 
-TEST_F(DentistTest, FaceHasThePatientsSkin) {
-    for (const auto& [patient, face] : {std::pair{"3", "role/1"}, {"2", "role/2"}, {"9", "role/3"}}) {
+TEST_F(DentistTest, FaceHasThePatientsSkinOrFur) {
+    for (const auto& [patient, face] : {std::pair{"3", "role/1"},
+                                        {"2", "role/2"},
+                                        {"9", "role/3"},
+                                        {"21", "role/4"},
+                                        {"22", "role/5"},
+                                        {"23", "role/6"}}) {
         start({.firstScene = ""});
         game().enter("dentist", SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(patient)});
         EXPECT_EQ(game().findPictures(face).size(), 2) << "the face and the body of " << patient;
@@ -93,6 +98,11 @@ TEST_F(DentistTest, XRayViewLiesOverTheMouthWhereverTheHeadIsDragged) {
         EXPECT_EQ(played("sfx29803063"), 1);
         EXPECT_FALSE(game().findPicture("guide/circle/"));
     }
+}
+
+TEST_F(DentistTest, TheBadTeethAreRingedForAChildWhoTouchesNothing) {
+    enterAt(Treatment::XRay);
+    EXPECT_TRUE(game().waitUpTo(13, [&] { return game().findPicture("guide/circle/") != nullptr; }));
 }
 
 TEST_F(DentistTest, DrillHeldStillBreaksAPieceAtTheSixthTick) {

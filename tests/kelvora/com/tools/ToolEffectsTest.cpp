@@ -57,6 +57,36 @@ TEST_F(ToolEffectsTest, APulseReturnsToTheScaleAtRestEvenWhenBegunInASquash) {
     EXPECT_EQ(node.scale(), 1.1);
 }
 
+TEST_F(ToolEffectsTest, BreathingComesBackToRestEveryRound) {
+    Node& swaying = addNode();
+    Node& squeezed = addNode().scale(2);
+    breathing(swaying, 1.5, 10, 0.1, 4);
+    EXPECT_EQ(scaleBreath(squeezed, 0.2, 0.1, 1), 1);
+    EXPECT_FALSE(scaleBreath(nullptr));
+    breathing(nullptr);
+
+    for (const auto& [wait, x, y] : {std::tuple{1.0, 2.2, 1.9}, {1, 1.8, 2.1}, {0.5, 2, 2}, {25, 2, 2}}) {
+        game().wait(wait);
+        EXPECT_NEAR(squeezed.scaleX(), x, 0.01);
+        EXPECT_NEAR(squeezed.scaleY(), y, 0.01);
+    }
+    for (const auto& [angle, height] : {std::pair{6.0, 1.4}, {10, 1.5}, {14, 1.4}, {10, 1.5}}) {
+        game().waitUntil([&, angle = angle] { return std::abs(swaying.rotate() - angle) < 0.05; }, 7);
+        EXPECT_NEAR(swaying.scaleY(), height, 0.01);
+        EXPECT_EQ(swaying.scaleX(), 1.5);
+    }
+}
+
+TEST_F(ToolEffectsTest, TheFullMaskCoversTheScreenAfterItsDelay) {
+    const Node& mask = loadFullMask(addNode(), 0.5, 120, 1, 1);
+    game().wait(0.9);
+    EXPECT_EQ(mask.opacity(), 0);
+    game().wait(0.7);
+    EXPECT_EQ(mask.opacity(), 120);
+    EXPECT_TRUE(mask.worldBox().contains(Vec2{0, 0}) &&
+                mask.worldBox().contains(Vec2{duredirodoz::V.w, duredirodoz::V.h}));
+}
+
 TEST_F(ToolEffectsTest, ChangesOfParentStopActionsAndDifferInWhatTheyKeep) {
     Node& large = addNode().scale(2).rotate(30);
     Node& plain = addNode();

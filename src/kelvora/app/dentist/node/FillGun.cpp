@@ -3,6 +3,7 @@
 #include "duredirodoz/Tool.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
 #include "kelvora/app/dentist/node/ToothCavity.hpp"
+#include "kelvora/com/tools/Nodes.hpp"
 
 namespace kelvora::dentist {
 namespace {
@@ -56,7 +57,7 @@ void FillGun::stopAni() {
     _gunHandle->rest();
     _gunAni->stop().hide();
     _workSound.stop();
-    Tool::remove(_movePar);
+    DispensaryTools::removeNode(_movePar);
 }
 
 } // namespace kelvora::dentist

@@ -4,9 +4,8 @@
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/PT.hpp"
 #include "duredirodoz/Sound.hpp"
-#include "duredirodoz/V.hpp"
-#include "duredirodoz/tool/Placement.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/com/CoreScreen.hpp"
 
 namespace kelvora::dentist {
 namespace {
@@ -31,14 +30,10 @@ constexpr double kFollowShare = 0.1;
 constexpr Vec2 kDrift{10, 0};
 constexpr double kGuideDelay = 10;
 
-Vec2 onScreen(Vec2 corePoint) {
-    return corePoint + Vec2{X_OFFSET, Y_OFFSET};
-}
-
 } // namespace
 
 XRay::XRay(MainLayer& layer)
-    : Chained(kJoint), _layer(layer), _touchPoint(onScreen(kRestPoint)), _enterPoint(onScreen(kEnterPoint)),
+    : Chained(kJoint), _layer(layer), _touchPoint(fromCore(kRestPoint)), _enterPoint(fromCore(kEnterPoint)),
       _mouthInitPos(79, 198 + Y_OFFSET) {
     bindTouch();
 }
@@ -76,6 +71,8 @@ void XRay::boot() {
     const auto start = [this] {
         loadMouth();
         positionUpdate();
+        // A child who does not dare to touch the arm needs the hint most.
+        delayCircleTips();
     };
     D::img()
         .to(*_clip, 120)
@@ -103,9 +100,7 @@ BeganSign XRay::grabHead() {
 
 MovedSign XRay::steerHead(Vec2 finger) {
     if (!std::exchange(_isMove, true)) soundEffect::playEffect("sfx29803062");
-    const Rect range{onScreen({kSteerRange.x, kSteerRange.y}), kSteerRange.size()};
-    Tool::limitNodePos(finger, range.x, range.right(), range.y, range.top());
-    _touchPoint = finger;
+    _touchPoint = limitToCoreBox(finger, kSteerRange);
     return SIGN_TOUCH_MOVED_GO_ON;
 }
 
@@ -119,7 +114,7 @@ void XRay::follow() {
     // The view moves against the head, so that it stays over the real mouth.
     if (_mouth) _mouth->p(_mouthInitPos - (head - Vec2{800 + X_OFFSET, 163}));
     bendLinks();
-    if (PT::distance(head, onScreen(kTarget)) < kTargetReach) takePicture();
+    if (PT::distance(head, fromCore(kTarget)) < kTargetReach) takePicture();
 }
 
 void XRay::bendLinks() {
@@ -152,7 +147,7 @@ void XRay::takePicture() {
     stopDelayCircleTips();
     soundEffect::playEffect("sfx29803063");
     _xRay->unbindTouch();
-    _touchPoint = onScreen(kPicturePoint);
+    _touchPoint = fromCore(kPicturePoint);
     _mouth->toothLightTwinkle();
 
     addShutter({200, 240}, 0, -120);

@@ -24,7 +24,8 @@ constexpr double kPagingSpeed = 900;
 constexpr double kWobbleLead = 0.4;
 constexpr double kWobbleAngle = 6;
 constexpr double kLeaveDelay = 2;
-/// The hand that shows the swipe goes this way along the floor, on the left of the basket, after the guides' usual wait.
+/// The hand that shows the swipe goes this way along the floor, on the left of the basket, after the guides' usual
+/// wait.
 constexpr Vec2 kSwipeHintRight{390, 62};
 constexpr Vec2 kSwipeHintLeft{170, 62};
 constexpr double kSwipeHintDelay = 3;

@@ -5,8 +5,7 @@
 #include "duredirodoz/N.hpp"
 #include "duredirodoz/PT.hpp"
 #include "duredirodoz/Sound.hpp"
-#include "duredirodoz/Tool.hpp"
-#include "duredirodoz/V.hpp"
+#include "kelvora/com/CoreScreen.hpp"
 
 namespace kelvora::vision {
 namespace {
@@ -20,14 +19,10 @@ constexpr Vec2 kHub{44.9, 42};
 constexpr double kHoldSeconds = 0.3;
 const std::string kPictures = "vision/optometry/focus/";
 
-Vec2 onScreen(Vec2 core) {
-    return core + Vec2{X_OFFSET, Y_OFFSET};
-}
-
 Vec2 drawStart() {
     const bool left = N::random(-100, 100) < 0;
     const int x = left ? N::random(248, 300) : N::random(650, 708);
-    return onScreen({x, N::random(200, 708)});
+    return fromCore({x, N::random(200, 708)});
 }
 
 } // namespace
@@ -44,7 +39,7 @@ void Focus::onRender() {
     _focus3 = {part("3.png", 2), -90};
     _focus4 = {part("4.png", 1)};
     _tick = part("finall/1.png", 50).hide();
-    _focusHelp = D::img("common/helpnode.png").to(_main, 35).p(onScreen(kTarget)).opacity(0);
+    _focusHelp = D::img("common/helpnode.png").to(_main, 35).p(fromCore(kTarget)).opacity(0);
 }
 
 void Focus::focusEnter() {
@@ -84,9 +79,7 @@ void Focus::stopMoveEvnet() {
 }
 
 Vec2& Focus::limitPos(Vec2& pos) {
-    const Rect box{onScreen({kBox.x, kBox.y}), kBox.size()};
-    Tool::limitNodePos(pos, box.x, box.right(), box.y, box.top());
-    return pos;
+    return pos = limitToCoreBox(pos, kBox);
 }
 
 bool Focus::checkFocus() const {
