@@ -6,9 +6,6 @@
 
 namespace support {
 
-/// The three shapes of window that everything must work in: 16:9, 4:3 and 21:9.
-inline constexpr engine::Size kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
-
 /// A fixture that plays the real game, and fails the test on any reported error or missing asset.
 class GameTest : public testing::Test {
 protected:

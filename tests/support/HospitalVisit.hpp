@@ -12,6 +12,10 @@ public:
     /// Long enough for anything that is dropped to come to rest.
     static constexpr double kSettleSeconds = 1;
 
+    HospitalVisit() = default;
+    /// For a game that is in the hospital already.
+    explicit HospitalVisit(Session& game) : _game(&game) {}
+
     /// Enters the hospital on that floor, as a child who has seen the guide.
     void visit(Session& game, int floor);
 

@@ -79,11 +79,7 @@ void Session::restart() {
 }
 
 void Session::close() {
-    if (!_fingers.empty()) {
-        _fingers.clear();
-        Director::get().touches().releaseAll();
-        _app->step();
-    }
+    if (!_fingers.empty()) liftFingers();
     _app.reset();
 }
 
@@ -97,6 +93,7 @@ void Session::step() {
     _app->step();
     ++_steps;
     shootFilm();
+    if (onStep) onStep();
 }
 
 void Session::wait(double seconds) {
@@ -145,6 +142,12 @@ void Session::up(int finger) {
     heldFinger(finger);
     _fingers.erase(finger);
     Director::get().touches().up(finger);
+    step();
+}
+
+void Session::liftFingers() {
+    _fingers.clear();
+    Director::get().touches().releaseAll();
     step();
 }
 

@@ -22,6 +22,9 @@ namespace support {
 
 using engine::Vec2;
 
+/// The three shapes of window that everything must work in: 16:9, 4:3 and 21:9.
+inline constexpr engine::Size kShapes[] = {{1280, 720}, {1024, 768}, {1680, 720}};
+
 /// One sitting at the real game, on virtual time, without display or sound. Points are design-screen points and times
 /// are seconds. What cannot be done throws a `std::runtime_error`. Only one can exist at a time.
 class Session {
@@ -71,6 +74,8 @@ public:
     void move(Vec2 point, int finger = 0);
     void up(int finger = 0);
     void back();
+    /// Lifts every finger, in one step.
+    void liftFingers();
     /// Moves a finger that is down in a straight line.
     void glide(Vec2 to, double seconds, int finger = 0);
 
@@ -128,6 +133,9 @@ public:
     /// Every error and missing asset so far, whatever `takeLog` has taken. A test that provokes one clears it.
     std::vector<std::string>& faults() { return _faults; }
     const std::filesystem::path& dataDir() const { return _options.dataDir; }
+
+    /// Runs after every step, once that has been saved.
+    std::function<void()> onStep;
 
 private:
     struct Film {

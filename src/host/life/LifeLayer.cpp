@@ -43,7 +43,7 @@ Node& LifeLayer::getFloorNode(const Node&, const Node&) const {
 // Touch
 
 BeganSign LifeLayer::onTouchBegan(const Touch& touch) {
-    if (_noTouch || _lifeTouchOff || !LifeWorld::get().rootNode) return SIGN_TOUCH_BEGAN_REFUSED;
+    if (!takesTouches() || !LifeWorld::get().rootNode) return SIGN_TOUCH_BEGAN_REFUSED;
     _glide = 0;
     _fingers[touch.finger] = {touch};
     LifeNode* taker = offer(touch);

@@ -38,6 +38,7 @@ public:
 
     /// True: the world takes no touch, and what is being carried is let go. False: it takes touches again.
     void contorLifeTouch(bool off = false);
+    bool takesTouches() const { return !_noTouch && !_lifeTouchOff; }
     /// Ends every touch on the world as if its finger had been lifted.
     void releaseFingers();
     /// -1 without a finger on the world, and one more for each. A finger counts before it is offered to a node.

@@ -2,12 +2,12 @@
 
 #include "duredirodoz/ST.hpp"
 #include "engine/platform/ReleaseLog.hpp"
+#include "support/FullDisk.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TextFile.hpp"
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,25 +16,8 @@ namespace duredirodoz {
 namespace {
 
 namespace fs = std::filesystem;
+using support::FullDisk;
 using Rows = SaveFile::Rows;
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit none{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _before{};
-};
 
 struct SaveFileTest : testing::Test {
     Rows saved() const { return SaveFile(folder).rows("world"); }

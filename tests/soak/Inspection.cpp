@@ -1,0 +1,208 @@
+#include "soak/Inspection.hpp"
+
+#include "engine/scene/Director.hpp"
+#include "host/roles/Role.hpp"
+#include "soak/Survey.hpp"
+
+namespace soak {
+
+using namespace kelvora::hospital;
+
+namespace {
+
+/// Longer than anything that a prop does after a touch.
+constexpr double kRestSeconds = 15;
+constexpr double kBuildSeconds = 2;
+/// Running water, a lit screen or a pointing hand need not come back with the floor.
+constexpr double kPassingNodes = 40;
+constexpr double kPassingActions = 30;
+/// In floor units and degrees.
+constexpr double kShift = 12;
+constexpr double kTurn = 12;
+
+struct Looks {
+    std::string what;
+    Vec2 place;
+    double angle, scale;
+    int status;
+    bool moving, shown, touchable, detectable;
+};
+
+struct Snapshot {
+    std::map<RecordId, Looks> looks;
+    double nodes, actions;
+};
+
+Snapshot takeSnapshot(const support::Session& game) {
+    Snapshot snapshot{.nodes = static_cast<double>(game.nodes().size()),
+                      .actions = static_cast<double>(Director::get().actions().size())};
+    for (const LifeNode* node : lifeNodesIn(LifeTool::rootNode())) {
+        const bool isProp = node->_myType == NodeKind::StaticNode;
+        if (!isProp && !node->isSaved()) continue;
+        const LifeNode* holder = node->holder();
+        const std::string what = "a " + node->_myInfo.node + " in " + (holder ? holder->_myInfo.node : "the room");
+        snapshot.looks[node->_myInfo.id] = {what,
+                                            node->point(),
+                                            node->rotate(),
+                                            node->scale(),
+                                            node->_status,
+                                            isProp || node->hasActions(),
+                                            node->isShown(),
+                                            !node->_ignoreTouch,
+                                            !node->_ignoreDetect};
+    }
+    return snapshot;
+}
+
+void compare(const Snapshot& played, const Snapshot& rebuilt, Findings& findings) {
+    const auto both = [](double one, double other) { return std::to_string(one) + " for " + std::to_string(other); };
+    if (played.nodes > rebuilt.nodes + kPassingNodes) findings.note("nodes pile up", both(played.nodes, rebuilt.nodes));
+    if (played.actions > rebuilt.actions + kPassingActions) {
+        findings.note("actions pile up", both(played.actions, rebuilt.actions));
+    }
+    for (const auto& [id, before] : played.looks) {
+        const auto found = rebuilt.looks.find(id);
+        if (found == rebuilt.looks.end()) continue;
+        const Looks& after = found->second;
+        if (after.touchable && !before.touchable) findings.note(before.what + " has stopped taking touches", id);
+        if (after.detectable && !before.detectable) findings.note(before.what + " has stopped taking drops", id);
+        if (before.moving || after.moving) continue;
+        if (after.shown != before.shown) findings.note(before.what + " comes back shown or hidden", id);
+        if (after.status != before.status) findings.note(before.what + " comes back in another state", id);
+        if (const double shift = (after.place - before.place).length(); !(shift < kShift)) {
+            findings.note(before.what + " comes back elsewhere", id + ", by " + std::to_string(shift));
+        }
+        if (std::abs(std::remainder(after.angle - before.angle, 360)) > kTurn ||
+            std::abs(after.scale - before.scale) > 0.05) {
+            findings.note(before.what + " comes back turned or scaled",
+                          id + ", " + both(after.angle, before.angle) + ", " + both(after.scale, before.scale));
+        }
+    }
+}
+
+} // namespace
+
+void Inspection::run() {
+    ++_findings.figures["inspections"];
+    _game.wait(kRestSeconds);
+    checkFloor(_findings);
+    checkReach();
+
+    std::vector<Probe> probes;
+    for (const LifeNode* prop : lifeNodesIn(LifeTool::rootNode())) {
+        if (prop->_myType != NodeKind::StaticNode || leadsAway(*prop)) continue;
+        probes.emplace_back(prop->_myInfo.id, Stimulus::Tap);
+        probes.emplace_back(prop->_myInfo.id, prop->_canPlaceRole ? Stimulus::Role : Stimulus::Item);
+    }
+    // A prop may only be busy with a probe of its neighbour's, so it gets a second chance.
+    probes = unanswered(probes);
+    _game.wait(kRestSeconds);
+    probes = unanswered(probes);
+    _game.wait(kRestSeconds);
+
+    const Snapshot played = takeSnapshot(_game);
+    _visit.rideTo(mainLayer()._nowIndex);
+    _game.wait(kBuildSeconds);
+    compare(played, takeSnapshot(_game), _findings);
+    checkFloor(_findings);
+
+    for (const Probe& probe : probes) {
+        if (!answers(probe)) continue;
+        const char* stimulus = probe.second == Stimulus::Tap ? "taps" : probe.second == Stimulus::Item ? "items" : "roles";
+        _findings.note(probe.first + " was locked against " + stimulus);
+    }
+}
+
+std::vector<Inspection::Probe> Inspection::unanswered(const std::vector<Probe>& probes) {
+    std::vector<Probe> left;
+    for (const Probe& probe : probes) {
+        if (answers(probe)) {
+            _everAnswered.insert(probe);
+        } else if (_everAnswered.contains(probe)) {
+            left.push_back(probe);
+        }
+    }
+    return left;
+}
+
+bool Inspection::answers(const Probe& probe) {
+    const LifeNode* prop = LifeTool::nodeOf(probe.first);
+    if (!prop) return false;
+    if (probe.second == Stimulus::Tap) return answersTap(*prop);
+    if (prop->_ignoreDetect || !prop->isShown()) return false;
+    _visit.bringIntoView(*prop);
+    return takes(*prop, probe.second == Stimulus::Role ? _visit.spawnRole() : _visit.spawn("D_toy"));
+}
+
+bool Inspection::answersTap(const LifeNode& prop) {
+    const std::vector<Grip> grips = gripsOn(prop);
+    if (grips.empty() || grips.front().props + grips.front().things > 0) return false;
+    const Vec2 point = lookAt(grips.front().point);
+    // The tap must not get through to anything else.
+    const Touch touch{0, point, point, point};
+    const Ref<LifeNode> node = LifeTool::nodeOf(prop._myInfo.id);
+    const std::size_t actions = Director::get().actions().size();
+    _game.takeLog();
+    node->_isMove = false;
+    if (node->onTouchBegan2(touch) && node) node->onTouchEnded2(touch);
+    mainLayer().touchSuperRootNodeEnd(touch);
+    const bool answered = !_game.log().sounds.empty() || Director::get().actions().size() > actions;
+    _game.step();
+    if (mainLayer()._popup) {
+        _game.back();
+        _game.waitUntil(isAtRest);
+    }
+    return answered;
+}
+
+bool Inspection::takes(const LifeNode& prop, Movable& sample) {
+    const Ref<Movable> kept = sample;
+    const Rect box = prop.worldBox();
+    const Vec2 goal{box.centre().x, box.y + box.h * (sample.isRole() ? 0.4 : 0.8)};
+    const Touch touch{0, sample.worldBox().bottomCentre()};
+    sample.onTouchBegan2(touch);
+    sample.onTouchMoved2({0, goal, goal, goal});
+    sample._isMove = true;
+    sample.onTouchEnded2(touch);
+    const bool taken = kept && kept->isWithin(prop);
+    _game.step();
+
+    // It is taken away as a finger would take it, once it lets itself be.
+    _game.waitUpTo(kRestSeconds, [&] { return !kept || kept->canBePickedUp(); });
+    if (!kept) return taken;
+    kept->lift();
+    kept->placeFloor();
+    kept->remove();
+    return taken;
+}
+
+void Inspection::checkReach() {
+    std::vector<Ref<Movable>> things;
+    for (Movable* thing : LifeTool::rootNode().childrenOf<Movable>()) things.emplace_back(*thing);
+    for (const Ref<Movable>& thing : things) {
+        if (!thing || thing->holder() || canPickUp(*thing)) continue;
+        _findings.note("no finger reaches a " + thing->_myInfo.node + " on the floor",
+                       thing->_myInfo.id + " at " + std::to_string(thing->px()) + ", " + std::to_string(thing->py()));
+    }
+}
+
+bool Inspection::canPickUp(const Movable& thing) {
+    for (const Grip& grip : gripsOn(thing)) {
+        if (grip.props == 0) return true;
+        _game.down(lookAt(grip.point));
+        const bool held = mainLayer().hand().childCount() > 0;
+        mainLayer().releaseFingers();
+        _game.up();
+        if (mainLayer()._popup) _game.back();
+        _game.wait(1);
+        if (held) return true;
+    }
+    return false;
+}
+
+Vec2 Inspection::lookAt(Vec2 floorPoint) {
+    LifeTool::rootNode().centreOn(floorPoint.x);
+    return LifeTool::rootNode().toWorld(floorPoint);
+}
+
+} // namespace soak
