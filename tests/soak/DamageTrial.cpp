@@ -6,6 +6,7 @@
 #include "soak/Survey.hpp"
 #include "soak/Trials.hpp"
 #include "support/FullDisk.hpp"
+#include "support/HospitalVisit.hpp"
 #include "support/TextFile.hpp"
 
 #include <nlohmann/json.hpp>
@@ -93,7 +94,7 @@ void tieCycles(const fs::path& folder, Random& random) {
 }
 
 void spoilPositions(const fs::path& folder, Random& random) {
-    const char* const numbers[] = {"NaN", "Infinity", "-1e999", "1e308", "null", "-9e7"};
+    const char* const numbers[] = {"NaN", "Infinity", "-1e999", "1e308", "null", "-9e7", "-30000"};
     rewrite(folder, kWorld, random, [&](json row) {
         const std::string mark = "\"spoilt\"";
         row["params"]["position"][random.integer(0, 1)] = json::parse(mark);

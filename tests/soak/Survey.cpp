@@ -16,16 +16,11 @@ namespace {
 constexpr int kGripsAcross = 7;
 constexpr int kDeepestNesting = 200;
 
-Rect wholeFloor() {
-    const FloorShape& shape = LifeTool::rootNode().shape();
-    return {shape.left, 0, shape.right - shape.left, V.h / LifeTool::rootNode().scale()};
-}
-
 /// A part has a record only once it has something to remember; its id begins with its owner's.
 const NodeRecord* holderOf(const NodeRecord& record) {
-    for (RecordId id = record.parentId;; id.erase(id.rfind("/~"))) {
+    for (RecordId id = record.parentId;; id.erase(id.rfind(kPartMark))) {
         const NodeRecord* found = LifeWorld::get().saved().find(id);
-        if (found || id.rfind("/~") == RecordId::npos) return found;
+        if (found || id.rfind(kPartMark) == RecordId::npos) return found;
     }
 }
 
@@ -44,6 +39,9 @@ bool isAtRest() {
 }
 
 bool leadsAway(const LifeNode& prop) {
+    // An entrance's parts may hand their touches on to it.
+    if (prop._myType != NodeKind::StaticNode) return false;
+    if (prop._myInfo.isPart && prop.holder() && leadsAway(*prop.holder())) return true;
     const auto* entrance = dynamic_cast<const S_baseSecondaryEntrance*>(&prop);
     return (entrance && entrance->_isEntrance) || dynamic_cast<const S_elevator*>(&prop) ||
            dynamic_cast<const S_elevatorButton*>(&prop);
@@ -58,7 +56,7 @@ std::vector<Grip> gripsOn(const LifeNode& node) {
         const int turned = (cell + kGripsAcross * kGripsAcross / 2) % (kGripsAcross * kGripsAcross);
         const Vec2 point{box.x + box.w * (turned % kGripsAcross + 0.5) / kGripsAcross,
                          box.y + box.h * (turned / kGripsAcross + 0.5) / kGripsAcross};
-        if (!wholeFloor().contains(world.toLocal(point))) continue;
+        if (!world.extent().contains(world.toLocal(point))) continue;
         Grip grip{world.toLocal(point)};
         for (const LifeNode* met : nodesUnderFinger(world, point)) {
             if (met == &node) grips.push_back(grip);
@@ -104,7 +102,7 @@ void checkFloor(Findings& findings) {
     WorldNode& world = LifeTool::rootNode();
     if (mainLayer().hand().childCount() > 0) findings.note("something is left in the hand");
     for (const NodeRecord& record : LifeWorld::get().saved().onFloor(world.sceneId(), world.floor())) {
-        if (!record.isPart && !LifeTool::nodeOf(record.id)) {
+        if (!record.isPart && LifeWorld::get().registry().find(record.node) && !LifeTool::nodeOf(record.id)) {
             findings.note("a " + record.node + " is saved but not there", record.id + " in " + record.parentId);
         }
     }
@@ -122,7 +120,7 @@ void checkFloor(Findings& findings) {
         }
         // A tower of things may grow out of view, as long as its foot can be taken.
         const bool carried = holder && holder->_myType != NodeKind::StaticNode;
-        if (!carried && !world.worldTransform().inverse()(node->worldBox()).overlaps(wholeFloor())) {
+        if (!carried && !world.worldTransform().inverse()(node->worldBox()).overlaps(world.extent())) {
             findings.note(what + " is out of view", record->id);
         }
     }

@@ -16,10 +16,24 @@ bool present(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+/// FNV-1a. SQLite notices damage to its own structure, but not to what it stores.
+std::string checksumOf(std::initializer_list<std::string_view> texts) {
+    std::uint32_t sum = 2166136261;
+    for (const std::string_view text : texts) {
+        for (const unsigned char byte : text) sum = (sum ^ byte) * 16777619;
+    }
+    return std::to_string(sum);
+}
+
 } // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : _lock(folder), _path(folder / kFileName) {
     if (present(_path)) load();
+    if (!_hasDamagedRows) return;
+    keepCopyAside("some rows fail their checksums");
+    for (const auto& [table, all] : _tables) {
+        for (const auto& [key, text] : all) _changed.emplace(table, key);
+    }
 }
 
 SaveFile::~SaveFile() {
@@ -62,6 +76,7 @@ void SaveFile::commit() {
     try {
         write();
         _changed.clear();
+        _hasDamagedRows = false;
     } catch (const Database::Error& error) {
         // Closing rolls the transaction back; the changes stay noted for the next try.
         _database.reset();
@@ -90,18 +105,38 @@ void SaveFile::read(Database::Access access) {
     database.verify();
     decltype(_tables) tables;
     if (!database.run("SELECT name FROM sqlite_master").empty()) {
-        for (auto& row : database.run("SELECT section, key, value FROM entries")) {
-            tables[row[0]][row[1]] = std::move(row[2]);
+        for (auto& row : database.run("SELECT section, key, value, checksum FROM entries")) {
+            if (row[3] == checksumOf({row[0], row[1], row[2]})) {
+                tables[row[0]][row[1]] = std::move(row[2]);
+            } else {
+                _hasDamagedRows = true;
+            }
         }
     }
     _tables = std::move(tables);
 }
 
-void SaveFile::moveAside(const std::string& reason) {
+std::string SaveFile::freeAsideName() const {
     std::string aside;
     for (int number = 1; aside.empty() || present(aside); ++number) {
         aside = _path.string() + ".unreadable-" + std::to_string(number);
     }
+    return aside;
+}
+
+void SaveFile::keepCopyAside(const std::string& reason) {
+    if (!_mayWrite || std::exchange(_keptCopy, true)) return;
+    const std::string aside = freeAsideName();
+    std::error_code failure;
+    if (!fs::copy_file(_path, aside, failure)) {
+        fs::remove(aside, failure);
+        return;
+    }
+    engine::log::warning("the save file is damaged (" + reason + "); a copy is kept as " + aside);
+}
+
+void SaveFile::moveAside(const std::string& reason) {
+    const std::string aside = freeAsideName();
     std::error_code failure;
     fs::rename(_path, aside, failure);
     if (failure) {
@@ -120,12 +155,13 @@ void SaveFile::write() {
         _database->run("PRAGMA journal_mode = WAL");
         _database->run("PRAGMA synchronous = NORMAL");
         _database->run("CREATE TABLE IF NOT EXISTS entries (section TEXT, key TEXT, value TEXT NOT NULL, "
-                       "PRIMARY KEY (section, key)) WITHOUT ROWID");
+                       "checksum TEXT NOT NULL, PRIMARY KEY (section, key)) WITHOUT ROWID");
     }
     _database->run("BEGIN");
+    if (_hasDamagedRows) _database->run("DELETE FROM entries");
     for (const auto& [table, key] : _changed) {
         if (const auto value = text(table, key)) {
-            _database->run("REPLACE INTO entries VALUES (?, ?, ?)", {table, key, *value});
+            _database->run("REPLACE INTO entries VALUES (?, ?, ?, ?)", {table, key, *value, checksumOf({table, key, *value})});
         } else {
             _database->run("DELETE FROM entries WHERE section = ? AND key = ?", {table, key});
         }

@@ -15,8 +15,9 @@ namespace duredirodoz {
 
 /// Everything that is kept across runs: named tables of texts by key, in one SQLite file.
 ///
-/// Reads and writes go to memory, so they never fail and never wait. A file that cannot be read is moved aside; when
-/// the disk takes no more, the game plays on from memory and the file keeps the last good save.
+/// Reads and writes go to memory, so they never fail and never wait. A file that cannot be read is moved aside. Each
+/// row has a checksum, so damage within the rows costs only those that it hits. When the disk takes no more, the game
+/// plays on from memory and the file keeps the last good save.
 class SaveFile : public engine::Installed<SaveFile> {
 public:
     using Rows = std::map<std::string, std::string>;
@@ -37,9 +38,13 @@ public:
     /// Writes all changes since the last good commit as one transaction. The application calls it after every frame.
     void commit();
 
+    /// For a reader that has found damage, before it mends it. One copy is kept in a run.
+    void keepCopyAside(const std::string& reason);
+
 private:
     void load();
     void read(Database::Access access);
+    std::string freeAsideName() const;
     void moveAside(const std::string& reason);
     void write();
     void reportUnsaved(const std::string& reason);
@@ -51,6 +56,9 @@ private:
     std::set<std::pair<std::string, std::string>> _changed;
     /// False when the file may hold something other than what was loaded, so that writing would mix two saves.
     bool _mayWrite = true;
+    /// The file has damaged rows, which may not even be found by their keys; the next commit writes it anew.
+    bool _hasDamagedRows = false;
+    bool _keptCopy = false;
     bool _reportedUnsaved = false;
     int _commitsUntilRetry = 0;
 };

@@ -15,6 +15,9 @@ struct LayoutEntry {
 /// Names a record in the saved world.
 using RecordId = std::string;
 
+/// A part's id is that of its owner, this mark, and its own name.
+inline constexpr const char* kPartMark = "/~";
+
 /// What the saved world keeps of one node.
 struct NodeRecord {
     RecordId id;

@@ -29,6 +29,8 @@ int _fingerNum();
 /// Enters every layout file in a folder into the saved world, as the beginning of that floor. A file is
 /// {"entries": [...]}; the entry {"role": NAME, "params": {...}} stands for that character's record.
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder);
+/// Once all layouts are entered: puts right the saved records that contradict them, or that are on no floor.
+void mendSavedWorld();
 /// Furnishes the world node with all that the saved world has on its floor.
 void buildFloor();
 

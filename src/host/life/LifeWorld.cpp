@@ -32,6 +32,12 @@ bool isMovable(const LifeNode& node) {
     return node._myType != NodeKind::StaticNode;
 }
 
+bool isAstray(const Movable& thing, const WorldNode& world) {
+    const LifeNode* holder = thing.holder();
+    if (!holder) return !polygonContains(world.shape().edge, thing.point() - thing.anchorOffset(thing._size), kOffFloor);
+    return !world.worldTransform()(world.extent()).overlaps(thing.worldBox());
+}
+
 } // namespace
 
 LifeNode* nearestLifeNode(Node& node) {
@@ -92,9 +98,11 @@ void LifeWorld::buildFloor(WorldNode& world) {
         }
     }
     // A damaged record, or a floor that has been redrawn since, may leave a thing where no finger gets to it.
-    for (Movable* node : world.childrenOf<Movable>()) {
-        const Vec2 feet = node->point() - node->anchorOffset(node->_size);
-        if (!polygonContains(world.shape().edge, feet, kOffFloor)) node->placeStaticNode(node->worldpoint());
+    for (LifeNode* node : lifeNodesIn(world)) {
+        auto* thing = dynamic_cast<Movable*>(node);
+        if (!thing || !isAstray(*thing, world)) continue;
+        thing->lift();
+        thing->placeStaticNode(thing->worldpoint());
     }
 }
 
@@ -135,7 +143,7 @@ LifeNode& LifeWorld::build(const LayoutEntry& entry, const NodeRegistry::Class& 
     } else if (rootNode) {
         const int count = ++(holder ? *holder : parent).attachment<PartCounts>()[entry.node];
         const RecordId owner = holder ? record.parentId : record.sceneId + std::to_string(record.nowIndex);
-        record.id = owner + "/~" + entry.node + "#" + std::to_string(count);
+        record.id = owner + kPartMark + entry.node + "#" + std::to_string(count);
         if (const NodeRecord* remembered = _saved.find(record.id)) record.params.merge(remembered->params);
     }
 

@@ -35,6 +35,13 @@ std::optional<Vec2> toPoint(const json& value) {
     return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
 }
 
+bool isSameKind(const json& value, const json& model) {
+    if (model.is_number()) return toNumber(value).has_value();
+    if (value.type() != model.type()) return false;
+    if (!model.is_array() || model.empty()) return true;
+    return std::ranges::all_of(value, [&](const json& element) { return isSameKind(element, model.front()); });
+}
+
 template <class Convert>
 auto toList(const json& value, Convert convert) {
     std::vector<typename decltype(convert(value))::value_type> list;
@@ -153,6 +160,14 @@ Params& Params::merge(const Params& other) {
     changed.update(other._json->value);
     _json = Json::of(std::move(changed));
     return *this;
+}
+
+Params Params::withKindsOf(const Params& model) const {
+    json changed = _json->value;
+    for (const auto& [key, value] : model._json->value.items()) {
+        if (changed.contains(key) && !isSameKind(changed[key], value)) changed[key] = value;
+    }
+    return Params(Json{std::move(changed)});
 }
 
 bool Params::operator==(const Params& other) const {

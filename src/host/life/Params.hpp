@@ -76,6 +76,9 @@ public:
     /// A copy with one key changed: `StaticNode(params.with("secondIndex", 4))`.
     Params with(std::string_view key, const Value& value) const { return Params(*this).set(key, value); }
 
+    /// A copy in which every key that is of another kind than in `model` has the model's value.
+    Params withKindsOf(const Params& model) const;
+
     bool operator==(const Params& other) const;
 
 private:

@@ -12,6 +12,8 @@ const std::string kTable = "world";
 const std::string kGoneRow = "gone";
 /// The layouts' entries come before everything that was put down later.
 constexpr int kFirstOrderOfPlay = 100'000;
+/// In floor units; no floor is nearly as long.
+constexpr double kFarthest = 1e6;
 
 std::string toRow(const NodeRecord& record) {
     return Params{{"node", record.node},         {"sceneId", record.sceneId}, {"nowIndex", record.nowIndex},
@@ -31,7 +33,8 @@ std::optional<NodeRecord> fromRow(const RecordId& id, const std::string& text) {
                       row->record("params"),
                       row->flag("isPart"),
                       row->integer("order")};
-    const bool placed = record.isPart || record.params.findPoint("position");
+    const auto position = record.params.findPoint("position");
+    const bool placed = position ? position->length() < kFarthest : record.isPart;
     if (id.empty() || record.node.empty() || record.nowIndex < 1 || !placed) return std::nullopt;
     return record;
 }
@@ -51,7 +54,7 @@ std::vector<NodeRecord> inOrder(std::vector<NodeRecord> records) {
 } // namespace
 
 SavedWorld::SavedWorld() : _lastOrder(kFirstOrderOfPlay) {
-    for (const auto& [id, row] : SaveFile::get().rows(kTable)) read(id, row);
+    for (const auto& [id, row] : SaveFile::Rows(SaveFile::get().rows(kTable))) read(id, row);
 }
 
 void SavedWorld::read(const RecordId& id, const std::string& row) {
@@ -63,6 +66,8 @@ void SavedWorld::read(const RecordId& id, const std::string& row) {
         _lastOrder = std::max({_lastOrder, record->order, numberOf(record->parentId)});
     } else {
         log::warning("saved record " + id + " is broken and is skipped");
+        SaveFile::get().keepCopyAside("a record is broken");
+        SaveFile::get().erase(kTable, id);
     }
 }
 

@@ -13,7 +13,7 @@ namespace host {
 /// layout entry that is gone. So an entry added to a layout appears in old saves, and one thrown away stays away.
 class SavedWorld {
 public:
-    /// Reads the save file. Rows that make no sense are logged and passed over.
+    /// Reads the save file. Rows that make no sense are dropped, and a copy of the file is kept aside.
     SavedWorld();
 
     /// Enters a layout's entries as the beginning of a floor; `source` makes their ids unique. An entry's id comes
@@ -23,6 +23,8 @@ public:
 
     const NodeRecord* find(const RecordId& id) const;
     const std::map<RecordId, NodeRecord>& records() const { return _records; }
+    /// The records as the layouts give them.
+    const std::map<RecordId, NodeRecord>& seeds() const { return _seeds; }
     /// In their order. Copies, since building a node may change the records.
     std::vector<NodeRecord> childrenOf(const RecordId& parent) const;
     std::vector<NodeRecord> onFloor(const std::string& sceneId, int floor) const;

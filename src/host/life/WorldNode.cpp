@@ -26,6 +26,10 @@ void WorldNode::onDestructor() {
     for (LifeNode* node : lifeNodesIn(*this)) LifeWorld::get().saveParams(*node);
 }
 
+Rect WorldNode::extent() const {
+    return {_shape.left, 0, _shape.right - _shape.left, V.h / scale()};
+}
+
 void WorldNode::scrollTo(double x) {
     px(std::min(std::max(x, V.w - _shape.right * scale()), -_shape.left * scale()));
     sound::setSoundAreaCenter({viewCentre(), 0});

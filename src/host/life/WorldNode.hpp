@@ -34,6 +34,8 @@ public:
     const std::string& sceneId() const { return _sceneId; }
     int floor() const { return _floor; }
     const FloorShape& shape() const { return _shape; }
+    /// All that the view can show, in floor space.
+    Rect extent() const;
     /// True once the floor is being taken down: what goes with it stays in the saved world.
     bool isClosing() const { return _closing; }
 

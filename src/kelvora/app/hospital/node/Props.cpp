@@ -25,6 +25,7 @@ void furnishHospital() {
     for (int floor = 1; floor <= Floor::kCount; ++floor) {
         LifeTool::loadLayouts(MainLayer::kSceneId, floor, "layouts/Config" + std::to_string(floor));
     }
+    LifeTool::mendSavedWorld();
 }
 
 } // namespace kelvora::hospital
