@@ -66,7 +66,7 @@ void Child::step() {
     } else if (fingerFree && mainLayer()._popup) {
         playOnScreen();
     } else if (fingerFree) {
-        restless && chance(0.5) ? headForExit() : playOnFloor();
+        restless&& chance(0.5) ? headForExit() : playOnFloor();
     }
     _game.step();
 }

@@ -149,7 +149,8 @@ Findings damageSaves(unsigned seed, int times) {
 
     for (int round = 0; round < times; ++round) {
         const Damage& damage = kDamages[round % std::size(kDamages)];
-        findings.circumstances = "seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", " + damage.name;
+        findings.circumstances =
+            "seed " + std::to_string(seed) + ", round " + std::to_string(round) + ", " + damage.name;
         ++findings.figures[damage.name];
         const support::TempFolder folder;
         fs::copy(sound.path(), folder.path());

@@ -108,7 +108,9 @@ void Inspection::run() {
 
     for (const Probe& probe : probes) {
         if (!answers(probe)) continue;
-        const char* stimulus = probe.second == Stimulus::Tap ? "taps" : probe.second == Stimulus::Item ? "items" : "roles";
+        const char* stimulus = probe.second == Stimulus::Tap    ? "taps"
+                               : probe.second == Stimulus::Item ? "items"
+                                                                : "roles";
         _findings.note(probe.first + " was locked against " + stimulus);
     }
 }

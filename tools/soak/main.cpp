@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
 
     CLI::App line("Tries to break Kelvora. The trials are described in docs/soak.md.", "kelvora-soak");
     line.add_option("TRIAL", trial)->required()->check(CLI::IsMember(trials));
-    line.add_option("AMOUNT", amount, "Virtual minutes of play, or else rounds")->required()->check(CLI::PositiveNumber);
+    line.add_option("AMOUNT", amount, "Virtual minutes of play, or else rounds")
+        ->required()
+        ->check(CLI::PositiveNumber);
     line.add_option("--seed", seed, "Seeds everything random")->type_name("N")->capture_default_str();
     try {
         line.parse(argc, argv);

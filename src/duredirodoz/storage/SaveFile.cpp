@@ -161,7 +161,8 @@ void SaveFile::write() {
     if (_hasDamagedRows) _database->run("DELETE FROM entries");
     for (const auto& [table, key] : _changed) {
         if (const auto value = text(table, key)) {
-            _database->run("REPLACE INTO entries VALUES (?, ?, ?, ?)", {table, key, *value, checksumOf({table, key, *value})});
+            _database->run("REPLACE INTO entries VALUES (?, ?, ?, ?)",
+                           {table, key, *value, checksumOf({table, key, *value})});
         } else {
             _database->run("DELETE FROM entries WHERE section = ? AND key = ?", {table, key});
         }

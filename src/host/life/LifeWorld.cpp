@@ -34,7 +34,8 @@ bool isMovable(const LifeNode& node) {
 
 bool isAstray(const Movable& thing, const WorldNode& world) {
     const LifeNode* holder = thing.holder();
-    if (!holder) return !polygonContains(world.shape().edge, thing.point() - thing.anchorOffset(thing._size), kOffFloor);
+    if (!holder)
+        return !polygonContains(world.shape().edge, thing.point() - thing.anchorOffset(thing._size), kOffFloor);
     return !world.worldTransform()(world.extent()).overlaps(thing.worldBox());
 }
 
