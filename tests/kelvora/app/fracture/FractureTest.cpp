@@ -12,6 +12,7 @@
 #include "players/MiniGame.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "support/HospitalTest.hpp"
+#include "duredirodoz/ND.hpp"
 
 #include <set>
 
@@ -98,12 +99,14 @@ TEST_F(FractureTest, APatientKeepsTheSameArmWithinARunAndDrawsAnewInTheNext) {
     EXPECT_FALSE(record("3").params.has("badBondDir"));
 }
 
-TEST_F(FractureTest, EveryPatientsBonesLieWithinTheirFigure) {
+TEST_F(FractureTest, EveryPatientIsSeenWholeWithTheBonesWithinTheFigure) {
     std::vector<std::string> names;
     start({.firstScene = ""});
     for (const auto& [name, entry] : SecondManage::get().SECOND_ROLES_CONFIG) names.push_back(name);
     for (int visit = 0; const std::string& name : names) {
-        admit(name, 1 + visit++ % 2);
+        const Role& patient = admit(name, 1 + visit++ % 2).role();
+        EXPECT_GT(patient.worldpoint().y, 0) << name;
+        EXPECT_LT(ND::getBoundingBox({.node = patient, .isCascade = true}).top(), V.h + 15) << name << ", who nods";
         game().down({182, 180});
         game().move({500, 380}); // While the head still shakes.
         const auto covers = [](const std::vector<Node*>& pictures, Vec2 point, double alpha) {
@@ -114,8 +117,8 @@ TEST_F(FractureTest, EveryPatientsBonesLieWithinTheirFigure) {
         const auto body = game().findPictures("cast/");
         int inside = 0;
         int outside = 0;
-        for (int x = 200; x < 800; x += 6) {
-            for (int y = -100; y < 600; y += 6) {
+        for (int x = 200; x < 800; x += 5) {
+            for (int y = -100; y < 600; y += 5) {
                 if (covers(bones, {x, y}, 0.9)) ++(covers(body, {x, y}, 0.5) ? inside : outside);
             }
         }

@@ -8,6 +8,7 @@
 #include "kelvora/app/fracture/node/Hints.hpp"
 #include "kelvora/app/fracture/node/Popup.hpp"
 #include "kelvora/app/fracture/node/Scanner.hpp"
+#include "duredirodoz/ND.hpp"
 
 namespace kelvora::fracture {
 namespace {
@@ -26,6 +27,18 @@ constexpr Vec2 kPopupPos{200, 100};
 
 constexpr double kSadDelay = 0.2;
 constexpr const char* kArmKey = "badBondDir";
+
+/// On the rug, above the bottom of the screen's core.
+constexpr double kFeetY = 14;
+constexpr double kHeadroom = 6;
+
+/// Moves and shrinks what the patient stands in until all of them is seen, from the shoes to the tips of the ears.
+void showWhole(Node& stand, const Node& patient) {
+    const Vec2 feet{patient.px(), kFeetY + Y_OFFSET};
+    const double height = ND::getBoundingBox({.node = patient, .isCascade = true}).top() - patient.py();
+    const double fit = std::min((V.h - kHeadroom - feet.y) / height, 1.0);
+    stand.scale(fit).p(feet - patient.point() * fit);
+}
 
 } // namespace
 
@@ -56,8 +69,10 @@ void MainLayer::loadBg() {
 void MainLayer::loadRole() {
     randomRoleBadDir();
     const Vec2 pos = getRoleInfo().node == "R_adult" ? kAdultPos : kChildPos;
-    _role = createRole(*this, pos + Vec2{X_OFFSET, 0});
-    _role->scale(kRoleScale).z(kRoleZ);
+    Node& stand = make<Node>().to(*this, kRoleZ);
+    _role = createRole(stand, pos + Vec2{X_OFFSET, 0});
+    _role->scale(kRoleScale);
+    showWhole(stand, *_role);
     _forearm = make<Forearm>(_role->figure(), badSide()).to(_role->figure().arm(badSide()));
 }
 
