@@ -164,7 +164,8 @@ Owned<Sprite> BaseSecondLayer::createHead() const {
 }
 
 std::string BaseSecondLayer::getRoleSkin() const {
-    return _roleInfo->params.text("skinColor", "white");
+    const std::string skin = _roleInfo->params.text("skinColor", "white");
+    return skin == "yellow" || skin == "black" ? skin : "white";
 }
 
 Color BaseSecondLayer::getRoleSkinColor() const {

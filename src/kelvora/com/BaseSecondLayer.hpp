@@ -68,7 +68,7 @@ public:
     LayoutEntry& getRoleInfo() const { return *_roleInfo; }
     Role& createRole(Node& parent, Vec2 position) const;
     Owned<Sprite> createHead() const;
-    /// "white", "yellow" or "black".
+    /// "white", "yellow" or "black"; a record with any other skin, or none, is "white".
     std::string getRoleSkin() const;
     Color getRoleSkinColor() const;
 

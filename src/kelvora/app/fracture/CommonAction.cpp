@@ -5,6 +5,7 @@
 #include "duredirodoz/RD.hpp"
 #include "duredirodoz/V.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "kelvora/com/play/Motions.hpp"
 
 namespace kelvora::fracture::FractureCommonAct {
 
@@ -94,11 +95,7 @@ void loadBites(Node& node, std::optional<double> playerX) {
 } // namespace
 
 void breathing(Node& node, double size, double angle) {
-    const double seconds = RD::number(10, 12) / 10.0;
-    const auto sway = [&](double dip, double turn) {
-        return A::union_({A::scaleTo(seconds, size, size - dip), A::rotateTo(seconds, angle + turn)});
-    };
-    node.cycle({sway(kSwayDip, -kSwayAngle), sway(0, 0), sway(kSwayDip, kSwayAngle), sway(0, 0)});
+    node.one(motions::sway(RD::number(10, 12) / 10.0, size, angle, kSwayDip, kSwayAngle));
 }
 
 void feedback(Node& node, double strength) {

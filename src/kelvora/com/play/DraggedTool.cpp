@@ -60,7 +60,7 @@ BeganSign DraggedTool::onTouchBegan(const Touch& touch) {
     stopGuideAct();
     onPickUp();
     clickFeedback();
-    movePos(touch.point);
+    grab(touch.point);
     return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 

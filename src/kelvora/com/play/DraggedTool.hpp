@@ -43,8 +43,8 @@ public:
     /// call it again after sizing, scaling or turning the tool.
     void setBoundary();
     engine::Vec2 limitPos(engine::Vec2 world) const;
-    /// Brings the grip as near to the world point as the screen allows.
-    void movePos(engine::Vec2 world);
+    /// Brings the grip as near to the world point as the screen allows. A tool with other rules overrides it.
+    virtual void movePos(engine::Vec2 world);
 
     engine::BeganSign onTouchBegan(const engine::Touch& touch) override;
     engine::MovedSign onTouchMoved(const engine::Touch& touch) override;
@@ -53,6 +53,8 @@ public:
 protected:
     /// Before the tool comes to the finger.
     virtual void onPickUp() {}
+    /// Brings it to a finger that has just come down.
+    virtual void grab(engine::Vec2 world) { movePos(world); }
     /// After it has followed the finger. A tool that locks itself here lets the finger go.
     virtual void onDrag() {}
     virtual void onRelease() { openGuideAct(); }

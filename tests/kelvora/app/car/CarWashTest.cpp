@@ -50,7 +50,7 @@ struct CarWashTest : support::GameTest {
     void foamBody() {
         const WashBrush& brush = ready<WashBrush>();
         game().wait(1);
-        scribble(brush.head().worldpoint(), [&] { return !brush.isTouchBound(); });
+        scribble(brush.head().worldpoint(), [&] { return !brush.canTouch(); });
         game().up();
     }
 
@@ -161,6 +161,22 @@ TEST_F(CarWashTest, ASecondFingerDoesNotStopTheHoseGun) {
     game().up();
     game().wait(0.4);
     EXPECT_EQ(gun.point(), rest);
+}
+
+TEST_F(CarWashTest, TheBrushAndTheHoseGunAskForATouchWhenLeftAlone) {
+    enter(MainLayer::kBodyPhase);
+    const auto pulses = [&](const Node& node) { return game().waitUpTo(3.5, [&] { return node.scale() > 1.1; }); };
+    EXPECT_TRUE(pulses(ready<WashBrush>().head()));
+    foamBody();
+    const WaterGun& gun = ready<WaterGun>();
+    EXPECT_TRUE(pulses(gun));
+
+    game().down(gun.point() + Vec2{55, 0}); // Beside its picture.
+    EXPECT_TRUE(gun.isHeld());
+    EXPECT_EQ(gun.scale(), 1);
+    EXPECT_FALSE(pulses(gun));
+    game().up();
+    EXPECT_TRUE(pulses(gun));
 }
 
 TEST_F(CarWashTest, FoamKeepsItsDistanceAndIsEnoughAtFiftyOnRelease) {

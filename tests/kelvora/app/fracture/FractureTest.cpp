@@ -1,3 +1,4 @@
+#include "duredirodoz/ND.hpp"
 #include "duredirodoz/V.hpp"
 #include "host/roles/Role.hpp"
 #include "kelvora/app/fracture/layer/MainLayer.hpp"
@@ -12,7 +13,6 @@
 #include "players/MiniGame.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "support/HospitalTest.hpp"
-#include "duredirodoz/ND.hpp"
 
 #include <set>
 

@@ -9,6 +9,7 @@
 #include "kelvora/app/scald/node/Swab.hpp"
 #include "kelvora/app/scald/node/Wash.hpp"
 #include "kelvora/app/scald/node/popup/Ointment.hpp"
+#include "kelvora/com/SecondManage.hpp"
 #include "players/MiniGame.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "players/ScaldPlayer.hpp"
@@ -119,11 +120,20 @@ TEST_F(ScaldTest, TheTubeWantsThreeLongSwipesDownThenTwoTapsOnItsBodyAndGuidesAC
     EXPECT_EQ(heard("sfx29803051"), 1);
 }
 
-TEST_F(ScaldTest, TheOintmentIsDoneAtNineOfTenPlacesAndAnUnknownSkinIsWhite) {
+TEST_F(ScaldTest, AnUnknownSkinIsWhiteHereAndAtTheCashMachine) {
+    for (const std::string name : {"scald", "atm"}) {
+        start({.firstScene = ""});
+        LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at("9");
+        patient.params.set("skinColor", "green");
+        game().enter(name, SecondSceneParams{.roleInfo = &patient});
+        EXPECT_TRUE(game().findPicture(name + "/hand/white"));
+    }
+}
+
+TEST_F(ScaldTest, TheOintmentIsDoneAtNineOfTenPlaces) {
     start({.firstScene = ""});
     int finished = 0;
-    Hand& hand = make<Hand>(Hand::Params{.skin = "green", .spreadFinsh = [&] { ++finished; }}).to(game().scene());
-    EXPECT_EQ(hand.image(), "scald/hand/white/1.png");
+    Hand& hand = make<Hand>(Hand::Params{.skin = "white", .spreadFinsh = [&] { ++finished; }}).to(game().scene());
     hand.loadDrug();
     const std::vector<Vec2> places = hand.checkPoints();
 

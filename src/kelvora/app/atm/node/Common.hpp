@@ -2,12 +2,14 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/ActionFn.hpp"
+#include "kelvora/com/play/Motions.hpp"
 #include "kelvora/com/play/Pulse.hpp"
 
 /// The numbers and motions that the nodes of the cash-machine game share.
 namespace kelvora::atm {
 
 using namespace duredirodoz;
+using motions::glideTo;
 
 inline constexpr int kBillValue = 100;
 inline constexpr const char* kBillPicture = "atm/money.png";
@@ -15,10 +17,6 @@ inline constexpr Vec2 kBottomMiddle{0.5, 0};
 
 /// How the card and the screen buttons ask for a touch.
 inline const Beat kBeckon{{1.1, 1, 1.1, 1, 1.1, 1}, 0.15};
-
-inline Step glideTo(double seconds, Vec2 target) {
-    return A::easing(A::sineOut, A::moveTo(seconds, target));
-}
 
 /// Fades in on the way.
 inline Step appearAlong(double seconds, Step way) {

@@ -36,10 +36,7 @@ constexpr double kForgivenShare = 0.11;
 
 } // namespace
 
-Car::Car(Vec2 enterPos, double size)
-    : Sprite(kBody), _enterPos(enterPos), _size(size),
-      _erasePointTb(std::begin(points::kErase), std::end(points::kErase)), _erasePointTbLen(std::size(points::kErase)) {
-}
+Car::Car(Vec2 enterPos, double size) : Sprite(kBody), _enterPos(enterPos), _size(size), _erasePointTb(points::kErase) {}
 
 void Car::onRender() {
     loadDisplay();
@@ -114,8 +111,8 @@ void Car::erase(Vec2 from, Vec2 to) {
 
 void Car::isFinish(Vec2 world) {
     if (_isClean) return;
-    std::erase_if(_erasePointTb, [&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; });
-    if (static_cast<double>(_erasePointTb.size()) > kForgivenShare * _erasePointTbLen) return;
+    _erasePointTb.checkIf([&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; });
+    if (_erasePointTb.openShare() > kForgivenShare) return;
     _isClean = true;
     plan([this] { removeRenderTexture(); }, A::kFrame);
 }

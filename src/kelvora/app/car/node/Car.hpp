@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/scene/Canvas.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::car {
 
@@ -24,7 +25,7 @@ public:
 
     /// Where foam can stick, and where the rag has yet to wipe, in the car's space.
     static std::vector<engine::Vec2> getBubblePos();
-    const std::vector<engine::Vec2>& getErasePoint() const { return _erasePointTb; }
+    const std::vector<engine::Vec2>& getErasePoint() const { return _erasePointTb.open(); }
 
     bool _isClean = false;
 
@@ -41,8 +42,7 @@ private:
     engine::Ref<engine::ParticleSystem> _particle;
     std::vector<engine::Ref<engine::Node>> _dirtieTb;
     engine::Ref<engine::Canvas> _renderTexture;
-    std::vector<engine::Vec2> _erasePointTb;
-    const double _erasePointTbLen;
+    CheckPoints _erasePointTb;
 };
 
 } // namespace kelvora::car

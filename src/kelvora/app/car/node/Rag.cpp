@@ -8,6 +8,11 @@ namespace kelvora::car {
 namespace {
 
 constexpr double kRestX = 860;
+/// Where it may go on the smallest screen.
+constexpr double kLeastX = 59;
+constexpr double kMostX = 915;
+constexpr double kMostY = 400;
+
 constexpr double kSquashSeconds = 0.2;
 constexpr int kFrames = 5;
 constexpr double kFrameSeconds = 0.08;
@@ -29,32 +34,29 @@ void Rag::outStage() {
     springOut({V.w + kOffScreen, py()}, [this] { _layer.gameOver(); });
 }
 
-BeganSign Rag::onTouchBegan(const Touch& touch) {
-    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
-    p(touch.point);
-    _startPos = touch.point;
-    stopScaleGuide();
-    workAction();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
+void Rag::grab(Vec2 finger) {
+    p(finger);
+    _startPos = finger;
 }
 
-MovedSign Rag::onTouchMoved(const Touch& touch) {
-    p(limitBoundary(touch.point));
-    erase(touch.point);
+void Rag::movePos(Vec2 finger) {
+    p(limitBoundary(finger));
+    erase(finger);
+}
+
+void Rag::onDrag() {
     playMoveSoundEffect();
     loadWaterParticle();
-    if (!_layer._car->_isClean) return SIGN_TOUCH_MOVED_GO_ON;
-    outStage();
-    return SIGN_TOUCH_MOVED_STOP;
+    if (_layer._car->_isClean) outStage();
 }
 
-void Rag::onTouchEnded(const Touch&) {
+void Rag::onRelease() {
     stopWorkAction();
     scaleGuide();
 }
 
 Vec2 Rag::limitBoundary(Vec2 place) {
-    Tool::limitNodePos(place, 59, 915 + 2 * X_OFFSET, 0, 400 + Y_OFFSET);
+    Tool::limitNodePos(place, kLeastX, kMostX + 2 * X_OFFSET, 0, kMostY + Y_OFFSET);
     return place;
 }
 

@@ -15,9 +15,13 @@ public:
 
     void onEnterTransitionFinish() override { enterStage(); }
 
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 finger) override;
+
+protected:
+    void onPickUp() override { workAction(); }
+    void grab(Vec2 finger) override;
+    void onDrag() override;
+    void onRelease() override;
 
 private:
     void enterStage();

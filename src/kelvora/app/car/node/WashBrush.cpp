@@ -9,6 +9,11 @@ namespace kelvora::car {
 namespace {
 
 constexpr double kWidth = 1600;
+/// Puts the base of the arm in the middle of the screen.
+constexpr double kRightOfMiddle = 100;
+constexpr double kRisenY = -80;
+constexpr double kSunkY = -350;
+constexpr double kHeadZ = -20;
 constexpr Vec2 kHeadStart{kWidth / 2 - 120, 400};
 
 constexpr const char* kSpongeSound = "sfx29803113";
@@ -22,9 +27,10 @@ constexpr double kForgivenShare = 0.1;
 } // namespace
 
 WashBrush::WashBrush(MainLayer& layer)
-    : WashTool(layer), _enterPos(V.w_2 + 100, -80), _quitPos(V.w_2 + 100, -350), _arm(*this),
+    : WashTool(layer), _enterPos(V.w_2 + kRightOfMiddle, kRisenY), _quitPos(V.w_2 + kRightOfMiddle, kSunkY),
+      _arm(*this), _brush(D::img("car/brush/brush.png").to(*this, kHeadZ)), _headGuide(*_brush, kBeckon),
       _workSound(kSpongeSound, HeldSound::Play::Once) {
-    _canTouch = true;
+    unlock();
 }
 
 void WashBrush::onRender() {
@@ -35,7 +41,7 @@ void WashBrush::onRender() {
 }
 
 void WashBrush::loadBrush() {
-    _brush = D::img("car/brush/brush.png").to(*this, -20).p(kHeadStart);
+    _brush->p(kHeadStart);
     _sponge = D::img("car/brush/sponge/1.png").to(*_brush, -50).p(_brush->cw() / 2, _brush->cw() / 2);
 }
 
@@ -44,14 +50,15 @@ void WashBrush::loadBubblePar() {
 }
 
 void WashBrush::getBubblePos() {
-    _bubblePosTable = Car::getBubblePos();
-    for (Vec2& place : _bubblePosTable) place = _layer._car->toWorld(place);
-    _totalBubbleNum = static_cast<double>(_bubblePosTable.size());
+    std::vector<Vec2> places = Car::getBubblePos();
+    for (Vec2& place : places) place = _layer._car->toWorld(place);
+    _bubblePosTable = CheckPoints(places);
 }
 
 void WashBrush::enterStage() {
     one(A::fadeIn(kFadeSeconds));
     springIn(_enterPos);
+    _headGuide.repeat();
 }
 
 void WashBrush::outStage(Callback gone) {
@@ -69,25 +76,22 @@ bool WashBrush::hitTest(Vec2 world) const {
     return TH::isTouchNotAlpha(*_brush, world);
 }
 
-BeganSign WashBrush::onTouchBegan(const Touch&) {
-    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
-    _canTouch = false;
+void WashBrush::onPickUp() {
+    _headGuide.stop();
     brushAct();
     openBrushSc();
     openArmScheduler();
     soundEffect::playEffect(kPickUpSound);
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign WashBrush::onTouchMoved(const Touch& touch) {
-    _brush->p(RobotArm::limitReach(toLocal(touch.point)));
+void WashBrush::movePos(Vec2 finger) {
+    _brush->p(RobotArm::limitReach(toLocal(finger)));
     zv::si::Tool::limitRectMove({.node = _brush});
-    return SIGN_TOUCH_MOVED_GO_ON;
 }
 
-void WashBrush::onTouchEnded(const Touch&) {
+void WashBrush::onRelease() {
     stopBrushEvent();
-    _canTouch = true;
+    _headGuide.repeat();
 }
 
 void WashBrush::brushAct() {
@@ -106,7 +110,7 @@ void WashBrush::openBrushSc() {
 }
 
 void WashBrush::isPointInside() {
-    std::erase_if(_bubblePosTable, [this](Vec2 place) {
+    _bubblePosTable.checkIf([this](Vec2 place) {
         const bool isCovered = Tool::isTouchInside(*_brush, place);
         if (isCovered) _layer.loadBubble(place);
         return isCovered;
@@ -115,7 +119,7 @@ void WashBrush::isPointInside() {
 }
 
 void WashBrush::isFinishAddBubble() {
-    if (_isFinish || static_cast<double>(_bubblePosTable.size()) / _totalBubbleNum > kForgivenShare) return;
+    if (_isFinish || _bubblePosTable.openShare() > kForgivenShare) return;
     _isFinish = true;
     outStage();
 }

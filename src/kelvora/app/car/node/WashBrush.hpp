@@ -2,6 +2,7 @@
 
 #include "kelvora/app/car/node/RobotArm.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
+#include "kelvora/com/play/CheckPoints.hpp"
 #include "kelvora/com/play/HeldSound.hpp"
 
 namespace kelvora::car {
@@ -19,13 +20,17 @@ public:
 
     const Sprite& head() const { return *_brush; }
     /// The foam points not yet covered, in the world.
-    const std::vector<Vec2>& barePoints() const { return _bubblePosTable; }
+    const std::vector<Vec2>& barePoints() const { return _bubblePosTable.open(); }
 
     /// Only the head counts, and it does wherever it is: it can be left above the node's own box.
     bool hitTest(Vec2 world) const override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 finger) override;
+
+protected:
+    void onPickUp() override;
+    /// The head comes to the finger only with the first move.
+    void grab(Vec2) override {}
+    void onRelease() override;
 
 private:
     void loadBrush();
@@ -44,12 +49,13 @@ private:
     const Vec2 _enterPos;
     const Vec2 _quitPos;
     RobotArm _arm;
-    Ref<Sprite> _brush;
+    const Ref<Sprite> _brush;
+    /// The head asks for a touch; the arm keeps still.
+    Pulse _headGuide;
     Ref<Sprite> _sponge;
     Ref<ParticleSystem> _particle;
 
-    std::vector<Vec2> _bubblePosTable;
-    double _totalBubbleNum = 0;
+    CheckPoints _bubblePosTable;
     bool _isFinish = false;
 
     Action _armSch;

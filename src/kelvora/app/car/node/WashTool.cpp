@@ -7,15 +7,17 @@ namespace kelvora::car {
 namespace {
 
 constexpr double kSpringSeconds = 0.8;
+constexpr const char* kEnterSound = "sfx29803102";
 
 } // namespace
 
 WashTool::WashTool(MainLayer& layer, std::string_view image)
-    : Sprite(image), _layer(layer), _guideTimer(*this, Beat{{1.2, 1, 1.2, 1}}) {}
+    : DraggedTool(image, {.idleBeat = kBeckon}), _layer(layer) {
+    lock();
+}
 
 void WashTool::springIn(Vec2 place, Callback arrived) {
-    bindTouch();
-    line({A::easing(A::elasticOut(), A::moveTo(kSpringSeconds, place)), A::fn([this] { _canTouch = true; }),
+    line({A::easing(A::elasticOut(), A::moveTo(kSpringSeconds, place)), A::fn([this] { unlock(); }),
           A::fn(std::move(arrived))});
 }
 
@@ -25,9 +27,8 @@ void WashTool::springInAndWait(Vec2 place) {
 }
 
 void WashTool::springOut(Vec2 place, Callback gone) {
-    _canTouch = false;
-    unbindTouch();
-    stopScaleGuide();
+    lock();
+    dropFinger();
     line({A::easing(A::elasticIn(), A::moveTo(kSpringSeconds, place)), A::fn(std::move(gone))});
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/scene/Sprite.hpp"
 #include "kelvora/app/car/layer/MainLayer.hpp"
-#include "kelvora/com/play/Pulse.hpp"
+#include "kelvora/com/play/DraggedTool.hpp"
 
 namespace kelvora::car {
 
-/// What the five tools share: they spring in, can be held by one finger until they spring out, and may pulse while
-/// they wait. Each follows the finger by rules of its own.
-class WashTool : public Sprite {
+/// What the five tools of the wash share: they spring in, and can be held until they spring out. Each follows the
+/// finger by rules of its own.
+class WashTool : public DraggedTool {
 public:
-    bool canTouch() const { return _canTouch; }
+    bool canTouch() const { return !isLocked(); }
 
 protected:
     static constexpr double kFadeSeconds = 0.15;
-    static constexpr const char* kEnterSound = "sfx29803102";
     static constexpr const char* kPickUpSound = "sfx29803105";
+
+    static inline const Beat kBeckon{{1.2, 1, 1.2, 1}};
 
     explicit WashTool(MainLayer& layer, std::string_view image = {});
 
@@ -29,8 +29,7 @@ protected:
     /// Goes with `springOut`, for a tool whose way out can end in full view.
     void fadeAtEndOfExit();
 
-    void scaleGuide() { _guideTimer.repeat(); }
-    void stopScaleGuide() { _guideTimer.stop(); }
+    void scaleGuide() { openGuideAct(); }
 
     /// An unseen box that marks where the tool works.
     Node& loadMarker(Vec2 place, Size size, Vec2 anchor = {0.5, 0.5});
@@ -38,10 +37,6 @@ protected:
     static void endSpray(Ref<ParticleSystem>& spray);
 
     MainLayer& _layer;
-    bool _canTouch = false;
-
-private:
-    Pulse _guideTimer;
 };
 
 } // namespace kelvora::car

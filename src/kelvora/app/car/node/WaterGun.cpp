@@ -14,6 +14,17 @@ namespace {
 
 constexpr const char* kSpraySound = "sfx29803106";
 
+constexpr double kRestY = 40;
+constexpr double kHiddenY = -220;
+constexpr Vec2 kTouchFactor{2.5, 1.4};
+
+constexpr Vec2 kSprayingPicturePos{27.88, 36};
+constexpr double kMuzzleY = 88;
+constexpr Vec2 kWaterPos{28, 140};
+constexpr Size kWaterSize{50, 50};
+
+constexpr Vec2 kHoseSocket{27, 5};
+constexpr double kTapY = -30;
 constexpr Color kHoseColor{84, 99, 111};
 constexpr double kHoseWidth = 9;
 constexpr double kHoseSag = 100;
@@ -36,7 +47,7 @@ constexpr double kHitFactor = 0.35;
 } // namespace
 
 WaterGun::WaterGun(MainLayer& layer)
-    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, 40), _quitPos(V.w_2, -220),
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY),
       _workSnd(kSpraySound, HeldSound::Play::Once) {}
 
 void WaterGun::onRender() {
@@ -49,9 +60,9 @@ void WaterGun::onRender() {
 }
 
 void WaterGun::loadDisplay() {
-    _gun2 = D::img("car/gun/2.png").to(*this, -50).p(27.88, 36).scale(1.3).hide();
-    _dot1 = D::img("point.png").to(*this, 10).p(27, 5).hide();
-    _dot2 = D::img("point.png").to(_layer, 999).p(V.w_2, -30).hide();
+    _gun2 = D::img("car/gun/2.png").to(*this, -50).p(kSprayingPicturePos).scale(1.3).hide();
+    _dot1 = D::img("point.png").to(*this, 10).p(kHoseSocket).hide();
+    _dot2 = D::img("point.png").to(_layer, 999).p(V.w_2, kTapY).hide();
     _line = make<DrawNode>().to(*this, -1);
 }
 
@@ -62,16 +73,11 @@ void WaterGun::loadLine() {
 }
 
 void WaterGun::loadWater() {
-    _waterJudgeNode = U::loadNodeMask({.contentSize = {50, 50}}).to(*this, 55).p(28, 140).hide();
+    _waterJudgeNode = U::loadNodeMask({.contentSize = kWaterSize}).to(*this, 55).p(kWaterPos).hide();
 }
 
 void WaterGun::loadParticle() {
-    _particle = Tool::createParticle("car_wash1", *this, false).p(cw() / 2, 88).z(-500).stopSystem();
-}
-
-void WaterGun::enterStage() {
-    soundEffect::playEffect(kEnterSound);
-    springIn(_enterPos);
+    _particle = Tool::createParticle("car_wash1", *this, false).p(cw() / 2, kMuzzleY).z(-500).stopSystem();
 }
 
 void WaterGun::outStage(Callback gone) {
@@ -79,25 +85,25 @@ void WaterGun::outStage(Callback gone) {
     springOut(_quitPos, std::move(gone));
 }
 
-BeganSign WaterGun::onTouchBegan(const Touch& touch) {
-    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+bool WaterGun::hitTest(Vec2 world) const {
+    return TH::isTouchInside(*this, world, kTouchFactor.x, kTouchFactor.y);
+}
+
+void WaterGun::onPickUp() {
     stopAllActions();
     soundEffect::playEffect(kPickUpSound);
     startSpray();
-    _startPos = touch.point;
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign WaterGun::onTouchMoved(const Touch& touch) {
-    const auto [x, y] = touch.point;
-    if (x > kSideMargin && x < V.w - kSideMargin) px(x);
-    if (y > kBottomMargin && y < V.h - kTopMargin) py(y);
-    if (!_layer._isFinshKillBacteria) leaveDrops(touch.point);
-    return SIGN_TOUCH_MOVED_GO_ON;
+void WaterGun::movePos(Vec2 finger) {
+    if (finger.x > kSideMargin && finger.x < V.w - kSideMargin) px(finger.x);
+    if (finger.y > kBottomMargin && finger.y < V.h - kTopMargin) py(finger.y);
+    if (!_layer._isFinshKillBacteria) leaveDrops(finger);
 }
 
-void WaterGun::onTouchEnded(const Touch&) {
+void WaterGun::onRelease() {
     recoverInit();
+    scaleGuide();
 }
 
 void WaterGun::startSpray() {

@@ -14,15 +14,21 @@ public:
     void onRender() override;
     void update(double) override { loadLine(); }
 
-    void enterStage();
+    void enterStage() { springInAndWait(_enterPos); }
     void outStage(Callback gone = {});
 
     /// Where the spray hits, in the world.
     Vec2 aim() const { return _waterJudgeNode->worldpoint(); }
 
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    /// The gun is slim, and small fingers land beside it.
+    bool hitTest(Vec2 world) const override;
+    void movePos(Vec2 finger) override;
+
+protected:
+    void onPickUp() override;
+    /// It comes to the finger only with the first move.
+    void grab(Vec2 finger) override { _startPos = finger; }
+    void onRelease() override;
 
 private:
     void loadDisplay();

@@ -9,19 +9,21 @@
 #include "engine/scene/ClippingNode.hpp"
 #include "kelvora/app/car/node/Bubble.hpp"
 #include "kelvora/app/car/node/WindowDetergent.hpp"
+#include "kelvora/com/play/Popups.hpp"
 
 namespace kelvora::car {
 namespace {
 
 constexpr double kPartScale = 0.95;
 
-constexpr const char* kOpenSound = "sfx29803103";
-constexpr const char* kCloseSound = "sfx29803104";
 constexpr const char* kWiperSound = "sfx29803112";
-constexpr double kOpenSeconds = 0.5;
-constexpr double kCloseSeconds = 0.48;
-constexpr double kDimOpacity = 200;
-constexpr double kUndimSeconds = 0.2;
+constexpr Color kDimColor{38, 42, 84};
+constexpr popups::Style kStyle{.openSound = "sfx29803103",
+                               .closeSound = "sfx29803104",
+                               .openSeconds = 0.5,
+                               .closeSeconds = 0.48,
+                               .undimSeconds = 0.2,
+                               .dimOpacity = 200};
 
 struct FoamZone {
     double bottom;
@@ -96,23 +98,18 @@ void Window::addWaterDrop() {
 }
 
 void Window::loadMask() {
-    _mask = Tool::loadHelpRect(_layer, {0, 0}, V.size(), kDepth - 1, {0, 0}).color({38, 42, 84}).opacity(0);
+    _mask = Tool::loadHelpRect(_layer, {0, 0}, V.size(), kDepth - 1, {0, 0}).color(kDimColor).opacity(0);
 }
 
 void Window::enterStage() {
-    soundEffect::playEffect(kOpenSound);
-    _mask->one(A::fadeTo(kOpenSeconds, kDimOpacity));
-    line({A::easing(A::backOut, A::scaleTo(kOpenSeconds, 1)), A::fn([this] { _layer.loadWindowDetergent(); })});
+    popups::open(*this, *_mask, kStyle, [this] { _layer.loadWindowDetergent(); });
 }
 
 void Window::outStage() {
-    soundEffect::playEffect(kCloseSound);
-    _mask->line({A::fadeOut(kUndimSeconds), A::remove()});
-    line({A::easing(A::backIn, A::scaleTo(kCloseSeconds, 0)), A::fn([this] {
-              _layer._stageIndex = MainLayer::kBodyPhase;
-              _layer.startGame();
-          }),
-          A::remove()});
+    popups::close(*this, *_mask, kStyle, [this] {
+        _layer._stageIndex = MainLayer::kBodyPhase;
+        _layer.startGame();
+    });
 }
 
 bool Window::loadBubbleEmptyRect() {

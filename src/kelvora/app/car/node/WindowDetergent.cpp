@@ -16,6 +16,11 @@ constexpr double kLeftOfFinger = 10;
 constexpr double kLeastSeenHeight = 120;
 constexpr double kBelowScreen = 50;
 
+constexpr Vec2 kNozzle{10, 145};
+constexpr Vec2 kTarget{-40, 160};
+constexpr Size kTargetSize{20, 20};
+
+constexpr Vec2 kTriggerPivot{22, 124};
 constexpr double kTriggerRest = 20;
 constexpr double kTriggerOut = 25;
 constexpr double kTriggerIn = 2;
@@ -27,8 +32,8 @@ constexpr double kUsualPuffSeconds = 0.5;
 } // namespace
 
 void WindowDetergent::loadDisplay() {
-    _helpNode = loadMarker({-40, 160}, {20, 20}, {0.5, 0});
-    _handle = D::img("car/window/detergent/2.png").to(*this, -1).p(22, 124).anchor(0.5, 1).rotate(kTriggerRest);
+    _helpNode = loadMarker(kTarget, kTargetSize, {0.5, 0});
+    _handle = D::img("car/window/detergent/2.png").to(*this, -1).p(kTriggerPivot).anchor(0.5, 1).rotate(kTriggerRest);
 }
 
 void WindowDetergent::outStage() {
@@ -39,25 +44,19 @@ void WindowDetergent::outStage() {
     fadeAtEndOfExit();
 }
 
-BeganSign WindowDetergent::onTouchBegan(const Touch&) {
-    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
-    stopScaleGuide();
+void WindowDetergent::onPickUp() {
     playAnimation();
     scale(kHeldScale);
-    p(limitBoundary(point()));
     soundEffect::playEffect(kPickUpSound);
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign WindowDetergent::onTouchMoved(const Touch& touch) {
-    p(limitBoundary(touch.point + getMoveOffset()));
-    if (!_layer._carWindow->loadBubbleEmptyRect()) return SIGN_TOUCH_MOVED_GO_ON;
+void WindowDetergent::onDrag() {
+    if (!_layer._carWindow->loadBubbleEmptyRect()) return;
     stopAnimation();
     outStage();
-    return SIGN_TOUCH_MOVED_STOP;
 }
 
-void WindowDetergent::onTouchEnded(const Touch&) {
+void WindowDetergent::onRelease() {
     scale(1);
     scaleGuide();
     stopAnimation();
@@ -93,7 +92,7 @@ void WindowDetergent::stopAnimation() {
 }
 
 void WindowDetergent::loadBubbleParticle() {
-    _bubbleParticle = P::newParticle("chechuangpaomo", {10, 145}).to(*this, -1).scale(1.2);
+    _bubbleParticle = P::newParticle("chechuangpaomo", kNozzle).to(*this, -1).scale(1.2);
 }
 
 void WindowDetergent::playDetergentEffect() {

@@ -19,9 +19,14 @@ public:
     /// Where the foam lands, in the world.
     Vec2 aim() const { return _helpNode->worldpoint(); }
 
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 finger) override { p(limitBoundary(finger + getMoveOffset())); }
+
+protected:
+    void onPickUp() override;
+    /// It comes to the finger only with the first move.
+    void grab(Vec2) override { p(limitBoundary(point())); }
+    void onDrag() override;
+    void onRelease() override;
 
 private:
     void loadDisplay();

@@ -12,8 +12,16 @@ constexpr const char* kClosed = "car/window/gun/1.png";
 constexpr const char* kOpen = "car/window/gun/2.png";
 constexpr const char* kSpraySound = "sfx29803111";
 
+constexpr Vec2 kRest{850, 150};
+constexpr Vec2 kRise{0, 300};
+/// Where it may go on the smallest screen.
+constexpr double kLeastX = 59;
+constexpr double kMostX = 928;
+constexpr double kMostY = 340;
+
 constexpr Vec2 kMuzzle{7, 490};
 constexpr Vec2 kTarget{-70, 550};
+constexpr Size kTargetSize{25, 25};
 constexpr double kBubbleHitFactor = 0.8;
 
 constexpr int kFramesPerRun = 20;
@@ -24,12 +32,12 @@ constexpr double kSplashSeconds = 0.5;
 } // namespace
 
 WindowWaterGun::WindowWaterGun(MainLayer& layer)
-    : WashTool(layer, kClosed), _enterPos(850 + X_OFFSET, 150), _quitPos(850 + X_OFFSET, -150),
+    : WashTool(layer, kClosed), _enterPos(kRest + Vec2{X_OFFSET, 0}), _quitPos(_enterPos - kRise),
       _workSnd(kSpraySound, HeldSound::Play::Once) {}
 
 void WindowWaterGun::loadDisplay() {
     p(_quitPos);
-    _helpNode = loadMarker(kTarget, {25, 25});
+    _helpNode = loadMarker(kTarget, kTargetSize);
 }
 
 void WindowWaterGun::outStage(Callback gone) {
@@ -40,28 +48,18 @@ void WindowWaterGun::outStage(Callback gone) {
     });
 }
 
-BeganSign WindowWaterGun::onTouchBegan(const Touch& touch) {
-    if (!_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
-    stopScaleGuide();
+void WindowWaterGun::onPickUp() {
     chengeOpenState();
-    p(touch.point);
     soundEffect::playEffect(kPickUpSound);
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign WindowWaterGun::onTouchMoved(const Touch& touch) {
-    p(limitBoundary(touch.point));
-    detectCollision();
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void WindowWaterGun::onTouchEnded(const Touch&) {
+void WindowWaterGun::onRelease() {
     changeCloseState();
     scaleGuide();
 }
 
 Vec2 WindowWaterGun::limitBoundary(Vec2 place) {
-    Tool::limitNodePos(place, 59, 928 + 2 * X_OFFSET, 0, 340 + Y_OFFSET);
+    Tool::limitNodePos(place, kLeastX, kMostX + 2 * X_OFFSET, 0, kMostY + Y_OFFSET);
     return place;
 }
 

@@ -16,9 +16,13 @@ public:
     /// Where the jet hits, in the world.
     Vec2 aim() const { return _helpNode->worldpoint(); }
 
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 finger) override { p(limitBoundary(finger)); }
+
+protected:
+    void onPickUp() override;
+    void grab(Vec2 finger) override { p(finger); }
+    void onDrag() override { detectCollision(); }
+    void onRelease() override;
 
 private:
     void loadDisplay();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Sprite.hpp"
-#include "kelvora/app/dentist/node/CheckPoints.hpp"
 #include "kelvora/app/dentist/node/Effects.hpp"
+#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::dentist {
 

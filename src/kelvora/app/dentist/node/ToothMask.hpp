@@ -2,9 +2,9 @@
 
 #include "engine/scene/ClippingNode.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "kelvora/app/dentist/node/CheckPoints.hpp"
 #include "kelvora/app/dentist/node/Effects.hpp"
 #include "kelvora/app/dentist/node/ToothConfig.hpp"
+#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::dentist {
 

@@ -1,5 +1,6 @@
 #include "kelvora/app/fracture/layer/MainLayer.hpp"
 
+#include "duredirodoz/ND.hpp"
 #include "duredirodoz/RD.hpp"
 #include "duredirodoz/U.hpp"
 #include "duredirodoz/V.hpp"
@@ -8,7 +9,6 @@
 #include "kelvora/app/fracture/node/Hints.hpp"
 #include "kelvora/app/fracture/node/Popup.hpp"
 #include "kelvora/app/fracture/node/Scanner.hpp"
-#include "duredirodoz/ND.hpp"
 
 namespace kelvora::fracture {
 namespace {

@@ -53,8 +53,8 @@ void Instrument::arrive() {
 }
 
 Step Instrument::settle() const {
-    return A::union_({A::easing(A::sineOut, A::moveTo(kSettleSeconds, goal())), A::rotateTo(kSettleSeconds, 0),
-                      A::scaleTo(kSettleSeconds, 1)});
+    return A::union_(
+        {motions::glideTo(kSettleSeconds, goal()), A::rotateTo(kSettleSeconds, 0), A::scaleTo(kSettleSeconds, 1)});
 }
 
 } // namespace kelvora::fracture

@@ -2,7 +2,6 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
-#include "duredirodoz/PT.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "kelvora/app/scald/node/Strip.hpp"
 
@@ -64,7 +63,7 @@ constexpr StripPlace kStrips[]{
 };
 
 std::string folderOf(const std::string& skin) {
-    return "scald/hand/" + (skin == "yellow" || skin == "black" ? skin : "white") + "/";
+    return "scald/hand/" + skin + "/";
 }
 
 } // namespace
@@ -115,18 +114,21 @@ void Hand::loadDrug() {
     for (const Vec2 place : kOintment) D::img(D::numbered("scald/hand/drug/", ++finger)).to(*this).p(place);
     _render = make<Canvas>(contentSize()).to(*this, kCoverZ).p(centre());
     _render->stamp(image(), {.position = centre()}).stamp(_scar->image(), {.position = kScarPos});
-    _setEraseList.assign(std::begin(kCheckPoints), std::end(kCheckPoints));
+    // The canvas shows the sores from now on, so that the ointment covers them.
+    _scar->hide();
+    _setEraseList = CheckPoints(kCheckPoints, kRubReach);
 }
 
 void Hand::eraseEvent(Vec2 pos) {
     if (_isFinish) return;
     playEraseSound();
     eraseAt(pos);
-    std::erase_if(_setEraseList, [pos](Vec2 point) { return PT::distance(point, pos) < kRubReach; });
-    if (_setEraseList.size() > 1) return;
+    _setEraseList.checkNear(pos);
+    if (checkPoints().size() > 1) return;
 
     // Nobody should have to hunt for the last spot.
-    for (const Vec2 point : std::exchange(_setEraseList, {})) eraseAt(point);
+    for (const Vec2 point : checkPoints()) eraseAt(point);
+    _setEraseList = {};
     _isFinish = true;
     if (_params.spreadFinsh) _params.spreadFinsh();
 }

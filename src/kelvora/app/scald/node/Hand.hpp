@@ -2,6 +2,7 @@
 
 #include "engine/scene/Canvas.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::scald {
 
@@ -13,7 +14,7 @@ public:
     static constexpr const char* TAG = "Hand";
 
     struct Params {
-        /// "white", "yellow" or "black"; any other is "white".
+        /// "white", "yellow" or "black".
         std::string skin;
         /// The look of the cooling stage: red, steaming, and ready to be soaked.
         bool isRedness = false;
@@ -40,7 +41,7 @@ public:
     /// One rub, at a point of the hand's own space.
     void eraseEvent(engine::Vec2 pos);
     /// The places that are still to be rubbed.
-    const std::vector<engine::Vec2>& checkPoints() const { return _setEraseList; }
+    const std::vector<engine::Vec2>& checkPoints() const { return _setEraseList.open(); }
 
     // Bandages
 
@@ -62,7 +63,7 @@ private:
     engine::Action _handShake;
 
     engine::Ref<engine::Canvas> _render;
-    std::vector<engine::Vec2> _setEraseList;
+    CheckPoints _setEraseList;
     /// Runs for a moment after each rub sound, and keeps the next one waiting.
     engine::Action _eraseSoundEffect;
     int _eraseSoundEffectIndex = 2;

@@ -40,6 +40,7 @@ constexpr Vec2 kFocus[]{{700, 0}, {650, -150}, {510, -150}, {350, -100}, {250, 0
 constexpr int kFingers = std::size(kFocus);
 constexpr double kZoom = 1.5;
 constexpr double kZoomSeconds = 0.4;
+constexpr double kHandMargin = 12;
 
 } // namespace
 
@@ -100,7 +101,12 @@ void SpreadDrug::startBindUp() {
 }
 
 void SpreadDrug::focusThumb(Callback focused) {
-    zoom(kFocus[_thumbNum - 1] + Vec2{X_OFFSET, 0}, kZoom, std::move(focused));
+    // The view leans towards the finger only as far as it can without cutting another one off.
+    const double halfWidth = kZoom * _hand->cw() / 2 + kHandMargin;
+    const double height = kZoom * _hand->box().top() + kHandMargin;
+    Vec2 position = kFocus[_thumbNum - 1] + Vec2{X_OFFSET, 0};
+    Tool::limitNodePos(position, halfWidth, V.w - halfWidth, {}, V.h - height);
+    zoom(position, kZoom, std::move(focused));
 }
 
 void SpreadDrug::zoom(Vec2 position, double scale, Callback done) {

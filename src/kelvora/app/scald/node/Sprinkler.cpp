@@ -4,6 +4,7 @@
 #include "duredirodoz/Tool.hpp"
 #include "duredirodoz/U.hpp"
 #include "kelvora/app/scald/node/Chill.hpp"
+#include "kelvora/com/play/Motions.hpp"
 
 namespace kelvora::scald {
 
@@ -44,7 +45,7 @@ void Sprinkler::onRender() {
 }
 
 void Sprinkler::moveIn() {
-    returnHome(A::easing(A::sineOut, A::moveTo(kSlideSeconds, kHome + Vec2{X_OFFSET, 0})));
+    returnHome(motions::glideTo(kSlideSeconds, kHome + Vec2{X_OFFSET, 0}));
     _updataSch = cycle({A::fn([this] { tick(); }), A::delay(A::kFrame)});
 }
 

@@ -1,11 +1,10 @@
 #include "kelvora/app/scald/node/popup/TakeDrugPopup.hpp"
 
-#include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
-#include "duredirodoz/Sound.hpp"
 #include "duredirodoz/V.hpp"
 #include "kelvora/app/scald/node/popup/Ointment.hpp"
 #include "kelvora/app/scald/node/popup/Swab.hpp"
+#include "kelvora/com/play/Popups.hpp"
 
 namespace kelvora::scald::popup {
 
@@ -20,9 +19,7 @@ constexpr Vec2 kSwabPos{625, 30};
 /// The tray lies a little low, clear of the back control.
 constexpr double kTrayDrop = 20;
 
-constexpr double kDimOpacity = 140;
-constexpr double kOpenSeconds = 0.4;
-constexpr double kCloseSeconds = 0.3;
+constexpr popups::Style kStyle{.dimOpacity = 140};
 
 } // namespace
 
@@ -31,7 +28,7 @@ TakeDrugPopup::TakeDrugPopup(Node& mask, Callback quitCallback) : _mask(mask), _
 void TakeDrugPopup::onRender() {
     contentSize(V.size()).hide();
     _tray = make<Node>().to(*this).contentSize({2 * kTrayCentre.x, 2 * kTrayCentre.y}).anchor(0.5, 0.5);
-    _tray->p(V.cw, V.ch - kTrayDrop).scale(0);
+    _tray->p(V.cw, V.ch - kTrayDrop);
     D::img("scald/spread/popup/tray.png").to(*_tray).p(kTrayCentre);
 
     _ointment = make<Ointment>(*this).to(*_tray, 2);
@@ -41,10 +38,8 @@ void TakeDrugPopup::onRender() {
 }
 
 void TakeDrugPopup::enter() {
-    soundEffect::playEffect("sfx26100010");
     show();
-    _mask->one(A::fadeTo(kOpenSeconds, kDimOpacity));
-    _tray->line({A::easing(A::backOut, A::scaleTo(kOpenSeconds, 1)), A::fn([this] { _ointment->onStart(); })});
+    popups::open(*_tray, *_mask, kStyle, [this] { _ointment->onStart(); });
 }
 
 void TakeDrugPopup::swabEnter() {
@@ -56,10 +51,10 @@ void TakeDrugPopup::takeDrug(double delay) {
 }
 
 void TakeDrugPopup::quit() {
-    soundEffect::playEffect("sfx26100011");
-    _mask->line({A::fadeOut(kCloseSeconds), A::remove()});
-    _tray->one(A::easing(A::backIn, A::scaleTo(kCloseSeconds, 0)));
-    line({A::delay(kCloseSeconds), A::fn(_quitCallback), A::remove()});
+    popups::close(*_tray, *_mask, kStyle, [this] {
+        _quitCallback();
+        remove();
+    });
 }
 
 } // namespace kelvora::scald::popup
