@@ -20,8 +20,22 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # Otherwise ccache would keep nothing that uses a precompiled header, or would hash that anew for every source.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1 ${CCACHE})
 endif()
+
+# kelvora_precompile(<target> [<more headers>...])
+#
+# Parsing the standard library takes half of a small source's time, so it is done once for the target. Our own headers
+# stay out: they would hide missing includes, and a change to any of them would compile the whole target again.
+function(kelvora_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <any> <array> <cmath> <filesystem> <functional> <map> <memory> <numbers> <optional> <set> <span>
+        <stdexcept> <string> <string_view> <typeindex> <utility> <variant> <vector> ${ARGN})
+    if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
+endfunction()
 
 find_program(MOLD mold)
 if(MOLD)

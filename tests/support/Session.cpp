@@ -62,6 +62,7 @@ void Session::start() {
     _app = std::make_unique<kelvora::Application>(kelvora::Application::Options{
         .dataDir = _options.dataDir,
         .window = {.size = _options.size, .offscreen = true},
+        .audio = _options.audio,
         .device = _options.device,
         .seed = _options.seed,
         .firstScene = _options.firstScene,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duredirodoz/Device.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/Scene.hpp"
 #include "support/TempFolder.hpp"
@@ -38,6 +39,7 @@ public:
         duredirodoz::Device::Kind device = duredirodoz::Device::Kind::Handheld;
         /// When empty, the game stops short of its first scene and an empty one runs, for nodes that a test adds.
         std::string firstScene = "hospital";
+        engine::AudioOutput audio = engine::AudioOutput::None;
     };
 
     struct Log {

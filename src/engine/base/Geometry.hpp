@@ -106,8 +106,12 @@ struct Affine {
     /// `inner` first, then this.
     constexpr Affine operator*(const Affine& inner) const {
         const Vec2 origin = (*this)(Vec2{inner.tx, inner.ty});
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x, origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
     constexpr double determinant() const { return a * d - b * c; }
     /// A transform that flattens everything has no inverse; for it, every point maps to the origin.

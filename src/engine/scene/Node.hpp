@@ -309,9 +309,10 @@ Owned<T> make(Arguments&&... arguments) {
 
 template <class T>
 std::vector<T*> Node::childrenOf() const {
+    sortChildren();
     std::vector<T*> found;
-    for (Node* child : children()) {
-        if (auto* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+    for (const auto& child : _children) {
+        if (auto* typed = dynamic_cast<T*>(child.get())) found.push_back(typed);
     }
     return found;
 }
