@@ -18,10 +18,4 @@ std::string lowerFirst(std::string_view text) {
     return text.empty() ? std::string() : lower(text.substr(0, 1)).append(text.substr(1));
 }
 
-std::string upperFirst(std::string_view text) {
-    std::string result(text);
-    if (!result.empty() && result[0] >= 'a' && result[0] <= 'z') result[0] -= kCaseGap;
-    return result;
-}
-
 } // namespace duredirodoz::S

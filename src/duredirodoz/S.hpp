@@ -8,6 +8,5 @@ namespace duredirodoz::S {
 
 std::string lower(std::string_view text);
 std::string lowerFirst(std::string_view text);
-std::string upperFirst(std::string_view text);
 
 } // namespace duredirodoz::S

@@ -20,7 +20,7 @@ Owned<Sprite> loadBg(std::string_view path);
 
 struct Mask {
     Size contentSize;
-    Color color{0, 0, 0};
+    Color color = COLOR3_BLACK;
     double opacity = 255;
 };
 

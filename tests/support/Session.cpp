@@ -1,12 +1,11 @@
 #include "support/Session.hpp"
 
+#include "duredirodoz/S.hpp"
 #include "duredirodoz/zv/GameBase.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "kelvora/Application.hpp"
 #include "support/Monkey.hpp"
-
-#include <cctype>
 
 namespace support {
 namespace {
@@ -223,9 +222,7 @@ engine::Scene& Session::scene() const {
 }
 
 std::string Session::sceneName() const {
-    std::string name = scene().name.substr(0, scene().name.rfind("Scene"));
-    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
-    return name;
+    return duredirodoz::S::lower(scene().name.substr(0, scene().name.rfind("Scene")));
 }
 
 std::vector<Node*> Session::nodes() const {

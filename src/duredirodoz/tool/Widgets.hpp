@@ -13,7 +13,7 @@ using namespace engine;
 namespace Tool {
 
 /// A colour rectangle, anchored at its centre.
-Owned<ColorRect> loadMask(Size size, Color color = {0, 0, 0}, double opacity = 255);
+Owned<ColorRect> loadMask(Size size, Color color = COLOR3_BLACK, double opacity = 255);
 
 /// A black rectangle: at opacity 0 a hit zone or a marker, above that a dimmer.
 ColorRect& loadHelpRect(Node& parent, Vec2 position, Size size, double z = 0, Vec2 anchor = {0.5, 0.5});

@@ -13,4 +13,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+inline constexpr Color COLOR3_WHITE{255, 255, 255};
+inline constexpr Color COLOR3_GREY{128, 128, 128};
+inline constexpr Color COLOR3_BLACK{0, 0, 0};
+
 } // namespace engine

@@ -8,13 +8,12 @@ namespace engine {
 namespace {
 
 /// The visible nodes that take touches, in the order in which they are drawn.
-void collectBound(Node& node, std::vector<Ref<Node>>& bound) {
-    if (!node.visible()) return;
-    const auto children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) collectBound(**child, bound);
-    if (node.isTouchBound()) bound.emplace_back(node);
-    for (; child != children.end(); ++child) collectBound(**child, bound);
+std::vector<Ref<Node>> boundNodesIn(Node& root) {
+    std::vector<Ref<Node>> bound;
+    root.inDrawOrder([&](Node& node) {
+        if (node.isTouchBound() && node.isShown()) bound.emplace_back(node);
+    });
+    return bound;
 }
 
 } // namespace
@@ -58,8 +57,8 @@ void TouchDispatcher::begin(Node* root, int finger, Vec2 point) {
     Finger& state = _fingers[finger];
     state.touch = {finger, point, point, point};
 
-    std::vector<Ref<Node>> bound;
-    if (root) collectBound(*root, bound);
+    if (!root) return;
+    const std::vector<Ref<Node>> bound = boundNodesIn(*root);
     for (auto candidate = bound.rbegin(); candidate != bound.rend(); ++candidate) {
         const Ref<Node>& node = *candidate;
         if (!node || !node->_touch || (!node->_touch->multiTouch && holdsFinger(*node))) continue;

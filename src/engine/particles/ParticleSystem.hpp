@@ -38,8 +38,6 @@ public:
     /// The node removes itself once the emission has ended, or been stopped, and the last particle is gone.
     ParticleSystem& setAutoRemoveOnFinish(bool autoRemove = true);
 
-    const std::vector<Swarm>& swarms() const { return _swarms; }
-
     void update(double seconds) override;
 
 protected:

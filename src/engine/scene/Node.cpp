@@ -250,11 +250,8 @@ void Node::visit(Painter& painter, const DrawState& outer) {
 }
 
 void Node::drawTree(Painter& painter, const DrawState& state) {
-    sortChildren();
-    auto child = _children.begin();
-    for (; child != _children.end() && (*child)->_depth < 0; ++child) (*child)->visit(painter, state);
-    draw(painter, {state.transform, _cascadeOpacity ? state.alpha : state.alpha * _opacity / 255});
-    for (; child != _children.end(); ++child) (*child)->visit(painter, state);
+    const double alpha = _cascadeOpacity ? state.alpha : state.alpha * _opacity / 255;
+    aroundChildren([&] { draw(painter, {state.transform, alpha}); }, [&](Node& child) { child.visit(painter, state); });
 }
 
 void* Node::attached(std::type_index type) const {

@@ -46,6 +46,10 @@ public:
     std::vector<Node*> children() const;
     template <class T>
     std::vector<T*> childrenOf() const;
+    /// Calls `call` with the node and each of its descendants, in the order in which they are drawn. It takes no
+    /// snapshots, so `call` must leave the tree as it is.
+    template <class Call>
+    void inDrawOrder(const Call& call);
     std::size_t childCount() const { return _children.size(); }
     /// True for the node itself, too.
     bool isWithin(const Node& ancestor) const;
@@ -226,6 +230,9 @@ private:
     void adopt(std::unique_ptr<Node> child, std::optional<double> z);
     std::unique_ptr<Node> detach();
     void sortChildren() const;
+    /// The children behind the node, then the node, then the children in front of it.
+    template <class Own, class ForChild>
+    void aroundChildren(const Own& own, const ForChild& forChild);
     Rect wholeBox(const Affine& toWorld) const;
     void* attached(std::type_index type) const;
 
@@ -315,6 +322,20 @@ std::vector<T*> Node::childrenOf() const {
         if (auto* typed = dynamic_cast<T*>(child.get())) found.push_back(typed);
     }
     return found;
+}
+
+template <class Call>
+void Node::inDrawOrder(const Call& call) {
+    aroundChildren([&] { call(*this); }, [&](Node& child) { child.inDrawOrder(call); });
+}
+
+template <class Own, class ForChild>
+void Node::aroundChildren(const Own& own, const ForChild& forChild) {
+    sortChildren();
+    auto child = _children.begin();
+    for (; child != _children.end() && (*child)->_depth < 0; ++child) forChild(**child);
+    own();
+    for (; child != _children.end(); ++child) forChild(**child);
 }
 
 template <class T>

@@ -6,6 +6,8 @@
 #include "host/life/LifeTool.hpp"
 #include "host/roles/RoleConfig.hpp"
 
+#include <bit>
+
 namespace host {
 namespace {
 
@@ -19,14 +21,6 @@ struct PartCounts : std::map<std::string, int> {};
 struct BuiltWith {
     Params params;
 };
-
-void collectLifeNodes(Node& node, std::vector<LifeNode*>& found) {
-    const auto children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) collectLifeNodes(**child, found);
-    if (auto* life = dynamic_cast<LifeNode*>(&node)) found.push_back(life);
-    for (; child != children.end(); ++child) collectLifeNodes(**child, found);
-}
 
 bool isMovable(const LifeNode& node) {
     return node._myType != NodeKind::StaticNode;
@@ -48,7 +42,9 @@ LifeNode* nearestLifeNode(Node& node) {
 
 std::vector<LifeNode*> lifeNodesIn(Node& node) {
     std::vector<LifeNode*> found;
-    collectLifeNodes(node, found);
+    node.inDrawOrder([&](Node& inside) {
+        if (auto* life = dynamic_cast<LifeNode*>(&inside)) found.push_back(life);
+    });
     return found;
 }
 
@@ -164,7 +160,9 @@ LifeNode& LifeWorld::create(NodeRecord record, const NodeRegistry::Class& type, 
     if (record.isPart) made->attachment<BuiltWith>().params = record.params;
     if (onFloor && !record.params.has("z")) made->_z = floorDepth(made->_position.y);
 
-    std::erase_if(_standing, [](const auto& entry) { return !entry.second; });
+    // Swept only as its size doubles, or a floor would take the square of its things to build.
+    if (std::has_single_bit(_standing.size()))
+        std::erase_if(_standing, [](const auto& entry) { return !entry.second; });
     if (!record.id.empty()) _standing[record.id] = *made;
     _awaitingInit.emplace_back(*made);
 

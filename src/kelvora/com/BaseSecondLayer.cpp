@@ -2,6 +2,7 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
+#include "duredirodoz/S.hpp"
 #include "duredirodoz/Sound.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "duredirodoz/U.hpp"
@@ -20,9 +21,7 @@ constexpr double kFireworksScale = 1.2;
 
 /// "VisionScene" gives "vision".
 std::string secondNameOf(const Scene& scene) {
-    std::string name = scene.name.substr(0, scene.name.rfind("Scene"));
-    name.front() = static_cast<char>(std::tolower(name.front()));
-    return name;
+    return S::lowerFirst(scene.name.substr(0, scene.name.rfind("Scene")));
 }
 
 } // namespace
@@ -98,7 +97,7 @@ void BaseSecondLayer::loadNextStage() {
 
 Node& BaseSecondLayer::whiteMask() {
     if (!_whiteMask) {
-        const U::Mask white{.contentSize = V.size(), .color = {255, 255, 255}, .opacity = 0};
+        const U::Mask white{.contentSize = V.size(), .color = COLOR3_WHITE, .opacity = 0};
         _whiteMask = U::loadNodeMask(white).to(*getScene(), kWhiteMaskZ).p(V.w_2, V.h_2);
     }
     return *_whiteMask;

@@ -60,7 +60,7 @@ void loadDragFinger(Node& main, Vec2 pos1, Vec2 pos2, double z) {
 void loadGuideStreak(Node& main, Vec2 pos1, Vec2 pos2, double z) {
     auto& streak = main.attachment<Parts>()._guideStreak;
     if (streak) return;
-    const StreakStyle style{.fadeSeconds = 0.5, .minSegment = 1, .width = 20, .color = {255, 255, 255}};
+    const StreakStyle style{.fadeSeconds = 0.5, .minSegment = 1, .width = 20, .color = COLOR3_WHITE};
     streak = make<MotionStreak>("common/dragguide/light.png", style).to(main, z).p(pos1);
     streak->cycle({A::delay(kPressSeconds), dragAndReturn(pos1, pos2)});
 }
@@ -72,7 +72,7 @@ void loadGuideMask(Node& main, Vec2 position, double z) {
     auto stencil = D::img(kHole);
     stencil->p(position);
     parts._guideClip = loadHoleClip(main, std::move(stencil), z);
-    Node& dark = Tool::loadMask({3 * V.w + 2, 1.2 * V.h}, {0, 0, 0}, kMaskOpacity).to(*parts._guideClip);
+    Node& dark = Tool::loadMask({3 * V.w + 2, 1.2 * V.h}, COLOR3_BLACK, kMaskOpacity).to(*parts._guideClip);
     dark.anchor(0.5, 0).p(V.w_2, 0).scaleX(1.1);
 }
 

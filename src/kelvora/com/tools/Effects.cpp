@@ -64,7 +64,7 @@ void flowLight(Sprite& node, double u_time) {
 }
 
 Node& loadFullMask(Node& parent, double time, double opacity, double z, double delay) {
-    Node& mask = Tool::loadMask({V.w + 1500, V.h + 1500}, {0, 0, 0}, 0).to(parent, z).anchor(0, 0).p(-50, -50);
+    Node& mask = Tool::loadMask({V.w + 1500, V.h + 1500}, COLOR3_BLACK, 0).to(parent, z).anchor(0, 0).p(-50, -50);
     mask.line({A::delay(delay), A::fadeTo(time, opacity)});
     return mask;
 }
@@ -75,8 +75,7 @@ void loadAlert(const std::string& text, double seconds, std::optional<Vec2> posi
         return A::line({A::fadeTo(0.2, opacity), A::delay(seconds), A::fadeOut(0.3)});
     };
     auto label = U::loadLabelTTF(text, 24, {0, 100, 255});
-    Node& plate =
-        Tool::loadMask({label->cw() + 20, label->ch() + 6}, {255, 255, 255}, 0).to(*D::getRunningScene(), 999);
+    Node& plate = Tool::loadMask({label->cw() + 20, label->ch() + 6}, COLOR3_WHITE, 0).to(*D::getRunningScene(), 999);
     plate.p(position.value_or(Vec2{V.w_2, 70})).line({showFor(150), A::remove()});
     label.to(plate).p(plate.centre()).opacity(0).one(showFor(255));
 }

@@ -17,7 +17,7 @@ constexpr double kEnterSeconds = 0.6;
 constexpr double kMusicSwellSeconds = 2.5;
 
 Node& addWhite(Node& parent, double z, Size size, double opacity) {
-    return Tool::loadMask(size, {255, 255, 255}, opacity).to(parent, z).p(V.centre());
+    return Tool::loadMask(size, COLOR3_WHITE, opacity).to(parent, z).p(V.centre());
 }
 
 /// A mini-game's main layer, or else the scene itself.

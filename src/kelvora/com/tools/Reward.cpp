@@ -36,7 +36,7 @@ void addSparkles(const std::string& name, Node& parent, double z, Vec2 position)
 
 void loadStimulate(Node& node) {
     const Vec2 middle = node.toLocal(V.centre());
-    Tool::loadMask({V.w + 10, V.h + 10}, {0, 0, 0}, 200).to(node, kSpotlightZ).p(middle).scaleX(1.1);
+    Tool::loadMask({V.w + 10, V.h + 10}, COLOR3_BLACK, 200).to(node, kSpotlightZ).p(middle).scaleX(1.1);
     D::img("common/light/light_3.png").to(node, kSpotlightZ).p(middle).scale(1.5).cycle({A::rotateBy(3, 360)});
     for (const char* name : {"star", "xing", "dian"}) newParticle(name, middle).to(node, kSpotlightZ);
 }

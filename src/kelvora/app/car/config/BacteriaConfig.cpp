@@ -1,6 +1,6 @@
 #include "kelvora/app/car/config/BacteriaConfig.hpp"
 
-#include <cctype>
+#include "duredirodoz/S.hpp"
 
 namespace kelvora::car::BacteriaConfig {
 namespace {
@@ -14,9 +14,8 @@ constexpr BacteriaKind kKinds[] = {
 } // namespace
 
 const BacteriaKind* getStaConfig(std::string_view type) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const BacteriaKind& kind : kKinds) {
-        if (std::ranges::equal(type, kind.type, {}, lower)) return &kind;
+        if (duredirodoz::S::lower(type) == kind.type) return &kind;
     }
     return nullptr;
 }

@@ -57,7 +57,7 @@ void MicroscopePopup::loadLens() {
     const Vec2 middle = Vec2{_frame->cw(), _frame->ch() / 2} + kLensOffset;
     auto& lens = make<ClippingNode>(Tool::loadMask(kLensSize), ClipRule{.alphaThreshold = 0}).to(*_frame, -3);
     lens.stencil()->p(middle);
-    Tool::loadMask(V.size(), {255, 255, 255}).to(lens, -1).p(kAreaCentre);
+    Tool::loadMask(V.size(), COLOR3_WHITE).to(lens, -1).p(kAreaCentre);
 
     for (int quarter = 1; quarter <= 4; ++quarter) {
         _cell.at(quarter - 1) =
