@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A window that has kept its size for this long is no longer being dragged.
+constexpr double kWindowRestSeconds = 0.5;
+
 /// The data of the build tree if the program lies in one, else that of the installation.
 fs::path assetDirBesideProgram() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -117,8 +120,17 @@ void Application::fitScreenToWindow() {
     duredirodoz::adoptScreen(duredirodoz::designScreenFor(windowPixels()));
 }
 
+void Application::followWindow() {
+    const engine::Size pixels = windowPixels();
+    const double now = _services->director.time();
+    if (std::exchange(_lastPixels, pixels) != pixels) _resizedAt = now;
+    const bool fits = duredirodoz::designScreenFor(pixels) == _services->director.screen();
+    if (!fits && now - _resizedAt >= kWindowRestSeconds) Game::offerNewShape();
+}
+
 void Application::step() {
     _services->director.step();
+    followWindow();
     engine::guarded([this] { _services->audio->advance(engine::kStepSeconds); });
     _services->save.commit();
 }

@@ -45,6 +45,8 @@ public:
     void screenshot(const std::filesystem::path& file);
 
     engine::Window& window();
+    /// For a game without graphics: the size that its window would have from now on.
+    void assumeWindowSize(engine::Size pixels) { _options.window.size = pixels; }
     /// The design-screen point under a pixel of the window.
     engine::Vec2 pointAt(engine::Vec2 pixel) const;
 
@@ -57,9 +59,12 @@ private:
     void initHost();
     void startup();
     void fitScreenToWindow();
+    void followWindow();
     engine::Size windowPixels() const;
 
     Options _options;
+    engine::Size _lastPixels;
+    double _resizedAt = 0;
     std::unique_ptr<Services> _services;
 };
 

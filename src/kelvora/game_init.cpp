@@ -1,5 +1,6 @@
 #include "kelvora/game_init.hpp"
 
+#include "engine/scene/Director.hpp"
 #include "kelvora/app/atm/layer/MainLayer.hpp"
 #include "kelvora/app/car/layer/MainLayer.hpp"
 #include "kelvora/app/dentist/layer/MainLayer.hpp"
@@ -33,6 +34,12 @@ Game::Game() {
     addMiniGame<atm::MainLayer>("atm");
     addMiniGame<fracture::MainLayer>("fracture");
     addMiniGame<car::MainLayer>("car");
+}
+
+void Game::offerNewShape() {
+    const engine::Director& director = engine::Director::get();
+    const auto* scene = dynamic_cast<hospital::HospitalScene*>(director.scene());
+    if (scene && !director.isChangingScene()) scene->getMainLayer().refit();
 }
 
 } // namespace kelvora

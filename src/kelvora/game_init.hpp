@@ -14,6 +14,10 @@ public:
 
     Game();
 
+    /// The window has another shape than the running scene. A mini-game keeps its own to the end; the hospital, in
+    /// which a child may stay for an hour, takes the new one if this is a quiet moment.
+    static void offerNewShape();
+
 private:
     template <class MainLayer>
     void addMiniGame(const std::string& secondName);

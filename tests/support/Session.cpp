@@ -78,6 +78,11 @@ void Session::restart() {
     start();
 }
 
+void Session::resize(engine::Size pixels) {
+    _options.size = pixels;
+    _app->assumeWindowSize(pixels);
+}
+
 void Session::close() {
     if (!_fingers.empty()) liftFingers();
     _app.reset();

@@ -61,6 +61,9 @@ public:
     /// Changes the scene, and returns once the new one runs.
     void enter(const std::string& name, std::any params = {});
 
+    /// Gives the window another size, as long as no picture has been taken.
+    void resize(engine::Size pixels);
+
     void step();
     void wait(double seconds);
     /// Lets time pass until the condition holds; false when it still does not after `seconds`.

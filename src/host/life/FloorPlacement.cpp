@@ -12,6 +12,10 @@ constexpr int kStridesAside = 20;
 /// A thing is in sight when the spot at this part of its height is.
 constexpr double kSightHeight = 0.7;
 
+/// What lies flat on the floor, such as a rug, is drawn further back than this.
+constexpr double kFlatDepth = floorDepth(kFloorHeight / 2);
+/// Two roles whose middles are this part of their width apart can both be seen.
+constexpr double kElbowRoom = 0.7;
 /// What a return must show, measured from the patient.
 constexpr double kShownLeft = 150;
 constexpr double kShownRight = 720;
@@ -49,13 +53,21 @@ bool isHidden(const WorldNode& world, Vec2 feet, double height) {
     });
 }
 
+/// Whether a thing at `feet` would seem to stand on a prop, which is drawn behind it but reaches further forward.
+bool isOnProp(const WorldNode& world, Vec2 feet) {
+    return std::ranges::any_of(world.children(), [&](const Node* piece) {
+        return piece->z() > kFlatDepth && piece->z() < floorDepth(feet.y) && piece->py() < feet.y &&
+               dynamic_cast<const LifeNode*>(piece) && paintsOver(*piece, world.toWorld(feet));
+    });
+}
+
 Vec2 intoSight(const WorldNode& world, Vec2 feet, double height) {
     const std::vector<Vec2>& edge = world.shape().edge;
     for (int stride = 0; stride <= 2 * kStridesAside; ++stride) {
         const int aside = stride % 2 == 0 ? stride / 2 : -(stride + 1) / 2;
         for (Vec2 spot = ontoFloor(edge, feet + Vec2{aside * kStrideAside, 0}); polygonContains(edge, spot, kInset);
              spot.y -= kStrideDown) {
-            if (!isHidden(world, spot, height)) return ontoFloor(edge, spot);
+            if (!isHidden(world, spot, height) && !isOnProp(world, spot)) return ontoFloor(edge, spot);
         }
     }
     return ontoFloor(edge, feet);
@@ -89,11 +101,34 @@ Answer LifeTool::placeNodeSide(const LifeNode& prop, Movable& node) {
     return Answer::Beside;
 }
 
+void LifeTool::clearRolesFrom(const LifeNode& role) {
+    std::vector<Movable*> roles = rootNode().childrenOf<Movable>();
+    std::erase_if(roles, [](const Movable* node) { return !node->isRole(); });
+    for (Movable* other : roles) {
+        if (other == &role || std::abs(other->px() - role.px()) >= role.cw() * kElbowRoom) continue;
+        const auto isTaken = [&](Vec2 place) {
+            return std::ranges::any_of(roles, [&](const Movable* third) {
+                return third != other && std::abs(third->px() - place.x) <= other->cw();
+            });
+        };
+        Vec2 place = other->point();
+        for (int stride = 1; stride <= kStridesAside && isTaken(place); ++stride) {
+            place = settleOnFloor(*other, other->point() - Vec2{stride * kStrideAside, 0});
+        }
+        other->p(place).z(floorDepth(place.y));
+        other->updateNodeData();
+    }
+}
+
 } // namespace host
 
-engine::Vec2 duredirodoz::Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint) {
+namespace duredirodoz {
+
+Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint) {
     const double viewWidth = V.w / VOSPEL_BG_SCALE2;
     const double left =
         std::clamp(-rootNodePoint.x, rolePoint.x + host::kShownRight - viewWidth, rolePoint.x - host::kShownLeft);
     return Vec2{-left, rootNodePoint.y} * VOSPEL_BG_SCALE2;
 }
+
+} // namespace duredirodoz

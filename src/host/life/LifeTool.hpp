@@ -81,6 +81,8 @@ Vec2 settleOnFloor(const Movable& node, Vec2 position);
 void placeNodeToFloor(Movable& node, Vec2 pos);
 /// Puts the node on the floor beside the prop, on the side that it is nearer to. Answers `Beside`.
 Answer placeNodeSide(const LifeNode& prop, Movable& node);
+/// The other roles that stand in this one's place on the floor move to the left, each to a place of its own.
+void clearRolesFrom(const LifeNode& role);
 
 // Finding nodes. Boxes are tested where they are at that moment, so nothing has to register as it moves.
 

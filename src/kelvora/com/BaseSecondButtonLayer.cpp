@@ -7,12 +7,6 @@
 #include "kelvora/com/ScreenButton.hpp"
 
 namespace kelvora {
-namespace {
-
-/// From the top left corner of the screen to the middle of the back control.
-constexpr double kBackInset = 44;
-
-} // namespace
 
 BaseSecondButtonLayer::BaseSecondButtonLayer(BaseSecondLayer& main)
     : CurtainLayer(*main.getScene(), main.startsBehindCurtain()), _main(main) {

@@ -19,6 +19,10 @@ public:
     void closeCurtain(engine::Callback closed = {}) { _curtain->close(std::move(closed)); }
     bool isCurtainOpen() const { return _curtain->isOpen(); }
 
+protected:
+    /// From the top left corner of the screen to the middle of the back control.
+    static constexpr double kBackInset = 44;
+
 private:
     static constexpr double kCurtainZ = 1'000'000;
 

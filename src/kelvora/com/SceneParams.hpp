@@ -33,6 +33,8 @@ struct HospitalSceneParams {
     std::optional<engine::Vec2> nowBgPoint{};
     /// The mini-game that has just been played to its end.
     std::optional<std::string> finishSecondName{};
+    /// It follows itself on a screen of another shape, and so needs no curtain.
+    bool isRefit = false;
 };
 
 } // namespace kelvora

@@ -36,7 +36,7 @@ constexpr double kLaughSeconds = 3;
 
 } // namespace
 
-SecondManage::SecondManage() : DemandBook(RD::generator()) {}
+SecondManage::SecondManage() : DemandBook(RD::generator()), worldScale(VOSPEL_BG_SCALE2) {}
 
 void SecondManage::insertToRoleList(const NodeRecord& role) {
     const std::string name = role.params.text("name");
@@ -119,6 +119,7 @@ SecondSceneParams SecondManage::enterBeforeEvent(const std::string& secondName) 
     }
     const ReturnPlace place = getInfoByNowFloorIndex(secondName);
     setRolePoint(*demander, place);
+    _movedPatient = *demander;
     return {.rootNodePoint = Tool::screenAdaptation(place.rootNodePoint, place.rolePoint),
             .floorIndex = place.floorIndex,
             .roleInfo = patientRecord(getRoleNameBySecondName(secondName))};
@@ -141,7 +142,7 @@ void SecondManage::setRolePoint(const RecordId& role, const ReturnPlace& place) 
     LifeTool::saveNodeMyInfo(role, {LifeTool::mainLayer()._sceneId, place.floorIndex, {}});
     LifeTool::saveNodeInfo(role, "position", place.rolePoint);
     // A standing role is anchored between its feet, so its point is its bottom, however it sits or lies right now.
-    LifeTool::saveNodeInfo(role, "z", -10 * place.rolePoint.y);
+    LifeTool::saveNodeInfo(role, "z", floorDepth(place.rolePoint.y));
     LifeTool::saveNodeInfo(role, "status", Role::Standing);
 }
 
@@ -160,6 +161,11 @@ void SecondManage::saveSecondLayerInfoByName(const std::string& secondName, Seco
 SecondLayerInfo SecondManage::getSecondLayerInfoByName(const std::string& secondName) const {
     const auto info = _secondLayerInfo.find(secondName);
     return info == _secondLayerInfo.end() ? SecondLayerInfo{} : info->second;
+}
+
+void SecondManage::makeRoomForPatient() {
+    if (const LifeNode* patient = LifeTool::nodeOf(std::exchange(_movedPatient, {})))
+        LifeTool::clearRolesFrom(*patient);
 }
 
 void SecondManage::finishSecondLayer(const std::optional<std::string>& secondName) {

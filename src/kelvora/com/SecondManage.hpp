@@ -63,6 +63,8 @@ public:
     /// A result stays until its mini-game replaces it, or clears it with `{}`.
     void saveSecondLayerInfoByName(const std::string& secondName, SecondLayerInfo info);
     SecondLayerInfo getSecondLayerInfoByName(const std::string& secondName) const;
+    /// Whoever stands where the patient of the last mini-game has been put, as a rule the patient before, steps aside.
+    void makeRoomForPatient();
     /// For the hospital, once its floor stands and its roles are registered. Nothing without a name.
     void finishSecondLayer(const std::optional<std::string>& secondName);
     void finishFeedback(const std::string& secondName) const;
@@ -71,6 +73,8 @@ public:
     std::map<std::string, host::LayoutEntry> SECOND_ROLES_CONFIG;
     /// Whether a mini-game has been entered in this run.
     bool IS_SECOND_BACK = false;
+    /// The scale at which the hospital's world last stood, and so that of the place to which a mini-game returns.
+    double worldScale;
 
 private:
     struct Registered {
@@ -81,6 +85,7 @@ private:
     host::LayoutEntry* patientRecord(const std::optional<std::string>& roleName);
 
     std::map<std::string, host::RecordId> _roleList;
+    host::RecordId _movedPatient;
     std::map<std::string, Registered> _secondaryEntranceList;
     std::map<std::string, SecondLayerInfo> _secondLayerInfo;
 };

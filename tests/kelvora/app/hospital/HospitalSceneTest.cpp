@@ -27,6 +27,42 @@ TEST_F(HospitalSceneTest, TheBackKeyOnlyLeadsToTheLift) {
     EXPECT_NEAR(game().centreOf(*mainLayer()._elevator).x, V.w_2, 0.01);
 }
 
+TEST_F(HospitalSceneTest, TakesTheWindowsNewShapeOnceNothingIsHeldOrOpen) {
+    open(3);
+    LifeTool::rootNode().centreOn(3000);
+    const double leftEdge = LifeTool::rootNode().toLocal({}).x;
+    pickUp(spawn("D_toy"));
+    game().resize({1024, 768});
+    game().wait(2);
+    EXPECT_EQ(V.h, 540);
+    game().up();
+    game().wait(1);
+    EXPECT_EQ(V.h, 720);
+    EXPECT_EQ(mainLayer()._nowIndex, 3);
+    EXPECT_NEAR(LifeTool::rootNode().toLocal({}).x, leftEdge, 0.01);
+
+    game().tap(*game().find<Phone>());
+    game().resize({1680, 720});
+    game().wait(2);
+    EXPECT_TRUE(mainLayer()._phonePopup);
+    game().back();
+    game().wait(1);
+    EXPECT_EQ(V.w, 1260);
+}
+
+TEST_F(HospitalSceneTest, AReturnFindsItsPlaceAfterTheWindowChangedDuringTheGame) {
+    open(2);
+    LifeTool::rootNode().centreOn(4000);
+    const double leftEdge = LifeTool::rootNode().toLocal({}).x;
+    game().enter("vision", SecondSceneParams{.rootNodePoint = LifeTool::rootNode().point(), .floorIndex = 2});
+    game().resize({1024, 768});
+    game().wait(2);
+    game().back();
+    game().wait(2);
+    EXPECT_EQ(V.h, 720);
+    EXPECT_NEAR(LifeTool::rootNode().toLocal({}).x, leftEdge, 0.01);
+}
+
 TEST_F(HospitalSceneTest, RandomTouchesNeverLeaveItLocked) {
     for (int floor = 1; floor <= 5; ++floor) {
         open(floor, {.seed = static_cast<unsigned>(floor), .size = support::kShapes[floor % 3]});

@@ -5,12 +5,6 @@
 #include "kelvora/com/ScreenButton.hpp"
 
 namespace kelvora::hospital {
-namespace {
-
-/// From the top left corner of the screen to the middle of the back control.
-constexpr double kBackInset = 44;
-
-} // namespace
 
 ButtonLayer::ButtonLayer(Scene& scene, bool closed) : CurtainLayer(scene, closed) {
     _backBtn = make<ScreenButton>("common/button/lift.png", [] { mainLayer().goBack(); }).to(*this);

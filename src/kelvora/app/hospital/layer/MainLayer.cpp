@@ -1,5 +1,6 @@
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
 
+#include "duredirodoz/zv/GameBase.hpp"
 #include "host/ButtonColumn.hpp"
 #include "host/popup/ScreenIcons.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
@@ -9,6 +10,7 @@
 #include "kelvora/app/hospital/node/popup/MicroscopePopup.hpp"
 #include "kelvora/app/hospital/node/popup/PopupElevator.hpp"
 #include "kelvora/app/hospital/scene/HospitalScene.hpp"
+#include "kelvora/com/BadgeUi.hpp"
 #include "kelvora/com/SecondManage.hpp"
 
 namespace kelvora::hospital {
@@ -53,12 +55,15 @@ void MainLayer::onRender() {
     _icons = make<ScreenIcons>().to(*this, kIconsDepth);
 
     WorldNode& world = buildFloor(std::clamp(_params.nowIndex.value_or(_minFloorNum), _minFloorNum, _maxFloorNum));
-    _params.nowBgPoint ? world.scrollTo(_params.nowBgPoint->x) : world.centreOn(kReceptionX);
+    // The place was measured when the hospital last stood, and the window may have changed its shape since.
+    const double growth = world.scale() / std::exchange(SecondManage::get().worldScale, world.scale());
+    _params.nowBgPoint ? world.scrollTo(_params.nowBgPoint->x * growth) : world.centreOn(kReceptionX);
 }
 
 void MainLayer::onEnterTransitionFinish() {
     SecondManage& demands = SecondManage::get();
     for (const NodeRecord& role : LifeTool::roleRecords()) demands.insertToRoleList(role);
+    demands.makeRoomForPatient();
     // The finish comes first, so that an entrance no longer shows the demand that has just been met.
     demands.finishSecondLayer(_params.finishSecondName);
     demands.updateStatusAllEntrance();
@@ -121,6 +126,14 @@ bool MainLayer::isIdle() const {
 void MainLayer::goBack() {
     if (_touchClosed) return;
     _popup ? _popup->dismiss() : showLift();
+}
+
+void MainLayer::refit() {
+    const bool isShowing = !getButtonLayer().isCurtainOpen() || !childrenOf<BadgeUi>().empty();
+    if (!takesTouches() || fingerNum() >= 0 || isShowing) return;
+    zv::GameBase::get().enterScene(
+        "hospital",
+        HospitalSceneParams{.nowIndex = _nowIndex, .nowBgPoint = LifeTool::rootNode().point(), .isRefit = true});
 }
 
 void MainLayer::showLift() {

@@ -35,6 +35,9 @@ public:
     void closeTouchAll();
     /// Closes the popup that is open; without one, brings the lift into view.
     void goBack();
+    /// Builds the hospital anew at the same place, for a window that has changed its shape. It does nothing while the
+    /// child holds something or is being shown something.
+    void refit();
 
     /// Shows the other floors above and below this one, for a ride.
     void loadFalseFloor();

@@ -8,7 +8,8 @@ HospitalScene::HospitalScene(HospitalSceneParams params) : Scene("HospitalScene"
 
 void HospitalScene::onRender() {
     // A run begins in the open; after that, scenes change behind the curtain.
-    _button = make<ButtonLayer>(*this, SecondManage::get().IS_SECOND_BACK).to(*this, ButtonLayer::kZ);
+    const bool behindCurtain = SecondManage::get().IS_SECOND_BACK && !_params.isRefit;
+    _button = make<ButtonLayer>(*this, behindCurtain).to(*this, ButtonLayer::kZ);
     _main = make<MainLayer>(*this, _params).to(*this);
 }
 

@@ -53,8 +53,8 @@ void S_entrance_atm::createBanknote(int count) {
         auto& note = LifeTool::loadUI<D_coin>(params, *this);
         LifeTool::saveData(note);
         note.rotate(90).scale(0.8).p(kSlot).hide();
-        note.line({A::delay(kSecondsToFirstNote + index * kSecondsBetweenNotes), A::show(), A::moveBy(0.2, {0, -50}), flutterTo(target, note._size),
-                   A::fn([&note] { note.updateNodeData(); })});
+        note.line({A::delay(kSecondsToFirstNote + index * kSecondsBetweenNotes), A::show(), A::moveBy(0.2, {0, -50}),
+                   flutterTo(target, note._size), A::fn([&note] { note.updateNodeData(); })});
     }
 }
 

@@ -10,6 +10,8 @@ constexpr double kLyingScale = 0.7;
 constexpr double kLoweredAngle = 20;
 /// What is wider would stay hidden behind the bed.
 constexpr double kWidestRefused = 150;
+/// From the bed's bottom right corner to where a visitor stands, clear of the patient and of the buttons.
+constexpr Vec2 kBedside{-10, -25};
 
 } // namespace
 
@@ -41,6 +43,10 @@ void S_wardBed::moveTo(Status status) {
 }
 
 Answer S_wardBed::turnAway(Movable& node, const Drop& drop) {
+    if (node.isRole() && _role && drop.isOver() && isInZone(drop)) {
+        node.placeFloor(parent()->toLocal(toWorld(Vec2{cw(), 0} + kBedside)));
+        return Answer::Handled;
+    }
     return drop.w > kWidestRefused ? placeFloor(node) : Answer::Refused;
 }
 

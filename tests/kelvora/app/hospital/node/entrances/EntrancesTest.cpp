@@ -77,6 +77,26 @@ TEST_F(EntrancesTest, AReturnShowsThePatientAndTheEntranceOnEveryShape) {
     }
 }
 
+TEST_F(EntrancesTest, EarlierPatientsMakeRoomForTheNext) {
+    open(1);
+    SecondManage& demands = SecondManage::get();
+    std::vector<RecordId> patients;
+    for (const char* name : {"5", "6", "12"}) {
+        demands.setDemand(name, "scald");
+        const SecondSceneParams left = demands.enterBeforeEvent("scald");
+        game().enter("hospital", HospitalSceneParams{left.floorIndex, left.rootNodePoint, "scald"});
+        game().wait(1);
+        const RecordId id = *demands.getRoleByName(name);
+        EXPECT_EQ(again(id).point(), (Vec2{4700, 200}));
+        patients.push_back(id);
+    }
+    restart();
+    for (std::size_t index = 0; index < patients.size(); ++index) {
+        const Movable& next = again(patients[(index + 1) % patients.size()]);
+        EXPECT_FALSE(again(patients[index]).worldBox().overlaps(next.worldBox()));
+    }
+}
+
 TEST_F(EntrancesTest, TheCashMachinePaysWholeBanknotesThatStay) {
     open(1);
     returnFrom("atm");
@@ -88,7 +108,10 @@ TEST_F(EntrancesTest, TheCashMachinePaysWholeBanknotesThatStay) {
     S_entrance_atm& atm = prop<S_entrance_atm>();
     const auto notes = atm.childrenOf<D_coin>();
     ASSERT_EQ(notes.size(), 2);
-    for (const D_coin* note : notes) EXPECT_LE((note->point() - Vec2{118, 30}).length(), 20);
+    for (const D_coin* note : notes) {
+        EXPECT_NEAR(note->px(), 118, 20);
+        EXPECT_NEAR(note->py(), 30, 5);
+    }
     carry(*notes.back(), atm, {125, 200});
     EXPECT_TRUE(isOnFloor(*notes.back()));
     EXPECT_LT(bottomIn(*notes.back(), atm).y, 0);

@@ -89,6 +89,10 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     Role& second = spawnRole("2");
     carry(second, bed, {150, 100});
     EXPECT_TRUE(isOnFloor(second));
+    EXPECT_LT(bottomIn(second, bed).y, 0);
+    EXPECT_FALSE(second.worldBox().overlaps(bed.childrenOf<BedButton>().at(0)->worldBox()));
+    carry(second, bed, {100, 35});
+    EXPECT_FALSE(bed.isPaintedAt(second.worldpoint() - Vec2{0, 1})) << "nobody stands on a bed";
     second.remove();
 
     press(bed, 25);
