@@ -39,12 +39,21 @@ std::optional<Contact> contactOf(const LifeNode& node, Vec2 point) {
     return isNear(node, point) ? std::optional(Contact::Near) : std::nullopt;
 }
 
+LifeNode* meantBy(LifeNode& touched, Vec2 point) {
+    LifeNode* holder = touched.holder();
+    const auto* salver = dynamic_cast<const Salver*>(holder);
+    if (!salver) return &touched;
+    const LifeNode* table = holder->holder();
+    const bool whole = salver->isGrippedAt(point) || (table && table->findAttachment<Salver::ServesWhole>());
+    return whole ? holder : &touched;
+}
+
 } // namespace
 
 std::vector<LifeNode*> nodesUnderFinger(Node& world, Vec2 point) {
     std::vector<Hit> hits;
     for (LifeNode* node : lifeNodesIn(world)) {
-        if (const auto contact = contactOf(*node, point)) hits.push_back({node, *contact});
+        if (const auto contact = contactOf(*node, point)) hits.push_back({meantBy(*node, point), *contact});
     }
     std::ranges::reverse(hits);
 

@@ -4,6 +4,7 @@
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/Sound.hpp"
 #include "host/life/LifeTool.hpp"
+#include "host/props/Squash.hpp"
 #include "host/roles/Role.hpp"
 
 namespace host {
@@ -54,7 +55,7 @@ void S_baseClosestool::playStoolSnd(double delay) {
 }
 
 void S_baseClosestool::feedback() {
-    line({A::scaleTo(kSquashSeconds, _size * kSquash.x, _size * kSquash.y), A::scaleTo(kSquashSeconds, _size)});
+    one(squashStep(_size, {kSquash}, kSquashSeconds));
 }
 
 } // namespace host

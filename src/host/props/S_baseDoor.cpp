@@ -1,17 +1,12 @@
 #include "host/props/S_baseDoor.hpp"
 
 #include "duredirodoz/A.hpp"
+#include "host/props/Squash.hpp"
 
 namespace host {
-namespace {
 
-constexpr double kGiveSeconds = 0.1;
-constexpr double kRecoverSeconds = 0.05;
-
-} // namespace
-
-S_baseDoor::S_baseDoor(const Params& params) : StaticNode(params) {
-    _status = params.integer("status") == Open ? Open : Shut;
+S_baseDoor::S_baseDoor(const Params& params, int openStatus) : StaticNode(params), _openStatus(openStatus) {
+    if (params.integer("status") != openStatus) _status = openStatus == Open ? Shut : Open;
 }
 
 bool S_baseDoor::onTouchBegan2(const Touch&) {
@@ -25,10 +20,13 @@ void S_baseDoor::doorEvent() {
     isOpen() ? openDoor() : closeDoor();
 }
 
-void S_baseDoor::squeeze(double factor) {
+void S_baseDoor::doorMotion(Step motion) {
     _isDoorMove = true;
-    line({A::scaleTo(kGiveSeconds, _size * factor), A::scaleTo(kRecoverSeconds, _size),
-          A::fn([this] { _isDoorMove = false; })});
+    line({std::move(motion), A::fn([this] { _isDoorMove = false; })});
+}
+
+void S_baseDoor::squeeze(double factor) {
+    doorMotion(slamStep(_size, factor));
 }
 
 } // namespace host

@@ -9,7 +9,8 @@ class S_baseDoor : public StaticNode {
 public:
     enum Status { Open = 1, Shut = 2 };
 
-    explicit S_baseDoor(const Params& params);
+    /// A door that counts its two states the other way round gives the `_status` at which it is open.
+    explicit S_baseDoor(const Params& params, int openStatus = Open);
 
     bool onTouchBegan2(const Touch& touch) override;
 
@@ -18,13 +19,18 @@ public:
     virtual void openDoor() {}
     virtual void closeDoor() {}
 
-    bool isOpen() const { return _status == Open; }
+    bool isOpen() const { return _status == _openStatus; }
 
     bool _isDoorMove = false;
 
 protected:
-    /// The give of a door that has fallen shut. It takes no tap meanwhile.
+    /// Runs a motion of the door, during which it takes no tap.
+    void doorMotion(Step motion);
+    /// The give of a door that has fallen shut.
     void squeeze(double factor);
+
+private:
+    int _openStatus;
 };
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include "host/items/household/D_book.hpp"
 #include "host/life/Drop.hpp"
 #include "host/life/LifeTool.hpp"
+#include "host/props/Squash.hpp"
 
 namespace host {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kSinkSeconds = 0.2;
 constexpr double kInsideZ = 1;
 constexpr double kPuffAboveMiddle = 10;
 constexpr double kShakeSeconds = 0.08;
-constexpr double kSquashSeconds = 0.1;
+constexpr Vec2 kWide{1.1, 0.9};
 
 } // namespace
 
@@ -69,7 +70,7 @@ void S_baseDustbin::createParticle() {
 }
 
 void S_baseDustbin::feedback(Callback done) {
-    line({A::scaleTo(kShakeSeconds, 1.1 * _size, 0.9 * _size), A::scaleTo(kShakeSeconds, _size), A::fn([done] {
+    line({squashStep(_size, {kWide}, kShakeSeconds), A::fn([done] {
               if (done) done();
           })});
 }
@@ -83,9 +84,7 @@ bool S_baseDustbin::onTouchBegan2(const Touch&) {
 
 void S_baseDustbin::squash(double stretch) {
     _isTouch = true;
-    line({A::scaleTo(kSquashSeconds, 1.1 * _size, 0.9 * _size),
-          A::scaleTo(kSquashSeconds, 0.9 * _size, stretch * _size), A::scaleTo(kSquashSeconds, _size),
-          A::fn([this] { _isTouch = false; })});
+    line({squashStep(_size, {kWide, {0.9, stretch}}), A::fn([this] { _isTouch = false; })});
 }
 
 } // namespace host

@@ -17,23 +17,16 @@ void S_baseSink::stopWater() {
         if (_stream) _stream->stop();
         stopWaterSound();
     }
+    if (_tap) _tap->openOrClose(Tap::Turn::Off);
     stopFloat();
 }
 
 void S_baseSink::nodeFloatingAct(int index, Movable& node) {
-    if (DynamicNode* item = node.asItem()) Floating::bob(index, *item);
+    Floating::bob(index, node);
 }
 
 void S_baseSink::cupFullWater() {
     for (D_cup* cup : childrenOf<D_cup>()) cup->canAppearWater(*this);
-}
-
-void S_baseSink::forEachLying(const std::function<void(int, Movable&)>& visit) {
-    int index = 0;
-    for (Node* child : children()) {
-        ++index;
-        if (auto* node = dynamic_cast<Movable*>(child)) visit(index, *node);
-    }
 }
 
 } // namespace host

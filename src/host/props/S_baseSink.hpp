@@ -3,6 +3,7 @@
 #include "host/props/StaticNode.hpp"
 #include "host/props/water/Basin.hpp"
 #include "host/props/water/Floating.hpp"
+#include "host/props/water/Tap.hpp"
 #include "host/props/water/WaterSound.hpp"
 #include "host/props/water/WaterStream.hpp"
 
@@ -20,6 +21,9 @@ public:
     virtual void nodeFloatingAct(int index, Movable& node);
     void stopFloat() { _floating.stop(); }
 
+    /// The tap that has a state of its own, if there is one. It closes whenever the water is stopped.
+    Ref<Tap> _tap;
+
 protected:
     explicit S_baseSink(const Params& params) : StaticNode(params) {}
 
@@ -27,8 +31,6 @@ protected:
     void stopWaterSound() { _waterSound.stop(*this); }
     void cupFullWater();
 
-    /// Visits the items and roles that lie in it, each with its place among all the children, counted from 1.
-    void forEachLying(const std::function<void(int index, Movable&)>& visit);
     /// The prop's own box in the world, as high as this many floor units.
     Rect boxOfHeight(double height) const { return tallerBox(0, height); }
 

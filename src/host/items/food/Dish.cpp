@@ -63,13 +63,14 @@ void Dish::dirtyFadeOut() {
 }
 
 D_plate::D_plate(const Params& params)
-    : Dish(params, {.smears = "hospital/dynamic/plate/smears.png", .smearsDepth = 0, .well = 8}) {
+    : Dish(params, {.smears = "hospital/dynamic/plate/smears.png", .smearsDepth = 0, .well = 8, .grip = 12}) {
     _categoryName = "d_plate";
     _imgName = params.text("imgPath", D::numbered("hospital/dynamic/plate/", std::clamp(_tag, 1, kPlatePatterns)));
 }
 
 D_bowl::D_bowl(const Params& params)
-    : Dish(params, {.smears = "hospital/dynamic/bowl/smears.png", .smearsDepth = kBowlWallDepth + 1, .well = 19}) {
+    : Dish(params,
+           {.smears = "hospital/dynamic/bowl/smears.png", .smearsDepth = kBowlWallDepth + 1, .well = 19, .grip = 26}) {
     _categoryName = "d_bowl";
     _imgName = "hospital/dynamic/bowl/inside.png";
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "host/items/DynamicNode.hpp"
+#include "host/life/Picking.hpp"
 
 namespace host {
 
 /// Crockery. It carries food, is left smeared when the food is taken off, and washes clean. Saved: `dirty`.
-class Dish : public DynamicNode {
+class Dish : public DynamicNode, public Salver {
 public:
     void loadOther() override;
     Answer staticJudgeNode(Movable& node) override;
     void nodeTouchBegan(DynamicNode& food) override;
+    bool isGrippedAt(Vec2 world) const override { return toLocal(world).y < _form.grip; }
 
     /// Cooks what lies on it.
     void ripening(bool cooked) override;
@@ -25,6 +27,8 @@ protected:
         double smearsDepth;
         /// The height at which food rests.
         double well;
+        /// A finger below this height takes the dish, and one above it the food.
+        double grip;
     };
 
     Dish(const Params& params, const Form& form) : DynamicNode(params), _form(form) {}

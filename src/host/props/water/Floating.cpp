@@ -11,30 +11,36 @@ constexpr double kPeriod = 1.2;
 
 } // namespace
 
-void Floating::start(Node& basin, double lowest, double highest) {
-    if (_floatAct) return;
-    const auto stir = [&basin, lowest, highest] {
-        int index = 0;
-        for (Node* child : basin.children()) {
-            ++index;
-            auto* item = dynamic_cast<DynamicNode*>(child);
-            if (!item) continue;
-            const double y = basin.toLocal(item->wholeBox().bottomCentre()).y;
-            if (y > lowest && y < highest) bob(index, *item);
-        }
-    };
-    _floatAct = basin.cycle({A::fn(stir), A::delay(kPeriod)});
+void forEachLying(Node& basin, const std::function<void(int, Movable&)>& visit) {
+    int index = 0;
+    for (Node* child : basin.children()) {
+        ++index;
+        if (auto* node = dynamic_cast<Movable*>(child)) visit(index, *node);
+    }
 }
 
-void Floating::bob(int index, DynamicNode& item) {
-    // A bob that was cut short would leave the item off its place.
-    if (!item._moveAct) {
+void Floating::start(Node& basin, std::function<void(int, Movable&)> stir) {
+    if (_floatAct) return;
+    _floatAct =
+        basin.cycle({A::fn([&basin, stir = std::move(stir)] { forEachLying(basin, stir); }), A::delay(kPeriod)});
+}
+
+void Floating::start(Node& basin, double lowest, double highest) {
+    start(basin, [&basin, lowest, highest](int index, Movable& node) {
+        const double y = basin.toLocal(node.wholeBox().bottomCentre()).y;
+        if (node.isItem() && y > lowest && y < highest) bob(index, node);
+    });
+}
+
+void Floating::bob(int index, Movable& node, double reach) {
+    // A bob that was cut short would leave the node off its place.
+    if (!node._moveAct) {
         const double direction = index % 2 == 1 ? 1 : -1;
-        const Vec2 way = Vec2{N::random(20, 40) / 10.0, 1} * direction;
+        const Vec2 way = Vec2{reach * N::random(20, 40) / 20, 1} * direction;
         const double seconds = N::random(50, 60) / 100.0;
-        item._moveAct = item.line({A::moveBy(seconds, -way), A::moveBy(seconds, way)});
+        node._moveAct = node.line({A::moveBy(seconds, -way), A::moveBy(seconds, way)});
     }
-    item.dirtyFadeOut();
+    if (DynamicNode* item = node.asItem()) item->dirtyFadeOut();
 }
 
 } // namespace host

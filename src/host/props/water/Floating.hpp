@@ -4,17 +4,22 @@
 
 namespace host {
 
-/// Makes the items in a basin bob, and washes them.
+/// Visits the items and roles that lie in a basin, each with its place among all the children, counted from 1.
+void forEachLying(Node& basin, const std::function<void(int index, Movable&)>& visit);
+
+/// Makes what lies in a basin bob, and washes it.
 class Floating {
 public:
-    /// From now on, again and again, for those whose bottom lies strictly between two heights of the basin. Nothing
-    /// while it runs already.
+    /// From now on, again and again, `stir` is given all that lies in the basin. Nothing while it runs already.
+    void start(Node& basin, std::function<void(int index, Movable&)> stir);
+    /// The same for a basin of items: those bob whose bottom lies strictly between two of its heights.
     void start(Node& basin, double lowest, double highest);
     /// Bobs that are under way finish.
     void stop() { _floatAct.stop(); }
 
-    /// One bob, held in the item's `_moveAct`; odd and even indices begin in opposite directions.
-    static void bob(int index, DynamicNode& item);
+    /// One bob, held in the node's `_moveAct`; odd and even indices begin in opposite directions. It goes aside by
+    /// between `reach` and twice that.
+    static void bob(int index, Movable& node, double reach = 2);
 
 private:
     Action _floatAct;

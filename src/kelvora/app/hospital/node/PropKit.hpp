@@ -10,6 +10,7 @@
 #include "host/items/DynamicNode.hpp"
 #include "host/life/Drop.hpp"
 #include "host/life/LifeTool.hpp"
+#include "host/props/Squash.hpp"
 #include "host/roles/Role.hpp"
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/Prop.hpp"

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "host/props/S_baseDoor.hpp"
 #include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
 
 /// The door of the lower cupboard number `_tag`, in whichever cupboard cabinet the floor has.
-class S_cabinet3door : public StaticNode {
+class S_cabinet3door : public S_baseDoor {
 public:
     static constexpr const char* TAG = "S_cabinet3door";
     enum Status { Closed = 1, Open = 2 };
@@ -13,18 +14,15 @@ public:
     explicit S_cabinet3door(const Params& params);
 
     void onRender() override;
-    bool onTouchBegan2(const Touch& touch) override;
     Answer staticJudgeNode(Movable& node) override;
 
-    void doorEvent();
-    void openDoor();
-    void closeDoor();
+    void openDoor() override;
+    void closeDoor() override;
 
     const std::string _imgNamePre;
     const bool _isFilpX;
     const Vec2 _closePos;
     const Vec2 _openPos;
-    bool _isDoorMove = false;
 
 private:
     void showStatus();

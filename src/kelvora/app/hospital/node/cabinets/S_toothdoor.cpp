@@ -17,7 +17,7 @@ constexpr double kBounceDownSeconds = 0.03;
 
 } // namespace
 
-S_toothdoor::S_toothdoor(const Params& params) : StaticNode(params) {
+S_toothdoor::S_toothdoor(const Params& params) : S_baseDoor(params, Open) {
     _imgName = "hospital/2/static/checkcabinet/door.png";
 }
 
@@ -27,16 +27,11 @@ void S_toothdoor::onRender() {
 }
 
 void S_toothdoor::initData() {
-    p(_status == Open ? kOpenPos : kClosedPos);
+    p(isOpen() ? kOpenPos : kClosedPos);
 }
 
 void S_toothdoor::onEnterTransitionFinish() {
     mainLayer()._toothDoor = *this;
-}
-
-bool S_toothdoor::onTouchBegan2(const Touch&) {
-    doorEvent();
-    return true;
 }
 
 Answer S_toothdoor::staticJudgeNode(Movable& node) {
@@ -46,21 +41,15 @@ Answer S_toothdoor::staticJudgeNode(Movable& node) {
     return Answer::Handled;
 }
 
-void S_toothdoor::doorEvent() {
-    if (std::exchange(_isDoorMove, true)) return;
-    changeStatus();
-    _status == Open ? openDoor() : closeDoor();
-}
-
 void S_toothdoor::openDoor() {
     soundEffect::playEffect("sfx26115041");
-    line({A::moveTo(kSlideSeconds, kOpenPos), A::fn([this] { _isDoorMove = false; })});
+    doorMotion(A::moveTo(kSlideSeconds, kOpenPos));
 }
 
 void S_toothdoor::closeDoor() {
     soundEffect::playEffect("sfx26115042");
-    line({A::moveTo(kSlideSeconds, kClosedPos), A::moveTo(kBounceUpSeconds, kClosedPos + kBounce),
-          A::moveTo(kBounceDownSeconds, kClosedPos), A::fn([this] { _isDoorMove = false; })});
+    doorMotion(A::line({A::moveTo(kSlideSeconds, kClosedPos), A::moveTo(kBounceUpSeconds, kClosedPos + kBounce),
+                        A::moveTo(kBounceDownSeconds, kClosedPos)}));
 }
 
 } // namespace kelvora::hospital

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "host/props/S_baseDoor.hpp"
 #include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
 
 /// A little shutter with a tooth on it, which slides up and down. With `_tag` 1 it guards the safe box's keyhole.
-class S_toothdoor : public StaticNode {
+class S_toothdoor : public S_baseDoor {
 public:
     static constexpr const char* TAG = "S_toothdoor";
     enum Status { Closed = 1, Open = 2 };
@@ -15,14 +16,10 @@ public:
     void onRender() override;
     void initData() override;
     void onEnterTransitionFinish() override;
-    bool onTouchBegan2(const Touch& touch) override;
     Answer staticJudgeNode(Movable& node) override;
 
-    void doorEvent();
-    void openDoor();
-    void closeDoor();
-
-    bool _isDoorMove = false;
+    void openDoor() override;
+    void closeDoor() override;
 };
 
 } // namespace kelvora::hospital

@@ -55,7 +55,7 @@ void S_kitchen_dustbin::openCover() {
 
 void S_kitchen_dustbin::closeCover() {
     _cover->display(_folder + "cover1.png");
-    line({A::scaleBy(0.1, 0.95), A::scaleTo(0.05, _size), A::fn([this] { _isActing = false; })});
+    line({slamStep(_size, 0.95), A::fn([this] { _isActing = false; })});
 }
 
 } // namespace kelvora::hospital

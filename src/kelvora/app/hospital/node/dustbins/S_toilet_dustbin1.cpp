@@ -34,7 +34,7 @@ void S_toilet_dustbin1::createParticle() {
 
 void S_toilet_dustbin1::feedback(Callback done) {
     if (_isTouch) return;
-    line({A::scaleTo(0.1, 1.05, 0.95), A::scaleTo(0.05, 1), A::fn([done] {
+    line({squashStep(_size, {{1.05, 0.95}}, 0.1, 0.05), A::fn([done] {
               if (done) done();
           })});
 }

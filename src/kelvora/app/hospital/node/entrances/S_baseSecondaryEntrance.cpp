@@ -85,8 +85,7 @@ bool S_baseSecondaryEntrance::onTouchBegan2(const Touch&) {
     _isTouch = true;
     mainLayer().contorLifeTouch(true);
     eventStats::recordrtvwkp004(_secondName);
-    line({A::scaleTo(kSquashSeconds, 1, 0.98), A::scaleTo(kSquashSeconds, 1, 1.02), A::scaleTo(kSquashSeconds, 1),
-          A::fn([this] {
+    line({squashStep(1, {{1, 0.98}, {1, 1.02}}, kSquashSeconds), A::fn([this] {
               mainLayer().closeTouchAll();
               SecondManage::get().enterSecondLayer(_secondName);
               _isTouch = false;

@@ -30,11 +30,20 @@ LayoutEntry randomDish() {
             {{"imgPath", D::numbered("hospital/dynamic/plate/", dish)}, {"position", Vec2{kSize.w / 2, kRestY}}}};
 }
 
+/// What no bin may swallow, such as a pet, rides round again with whatever it is in.
+bool isIrreplaceable(DynamicNode& item) {
+    return std::ranges::any_of(lifeNodesIn(item), [](const LifeNode* node) {
+        const auto* inside = dynamic_cast<const DynamicNode*>(node);
+        return inside && inside->_ignoreDustbin;
+    });
+}
+
 } // namespace
 
 S_conveyor_empty::S_conveyor_empty(const Params& params) : StaticNode(params) {
     _categoryName = "s_conveyor_empty";
     _ignoreTouch = true;
+    attachment<Salver::ServesWhole>();
 }
 
 void S_conveyor_empty::loadOther() {
@@ -56,7 +65,9 @@ void S_conveyor_empty::createFoods(LifeNode& dish) {
 
 void S_conveyor_empty::onQuitEvent() {
     if (!std::exchange(_isActiveNode, false)) return;
-    removeAllChildren();
+    for (DynamicNode* item : childrenOf<DynamicNode>()) {
+        if (!isIrreplaceable(*item)) item->remove();
+    }
     createFood();
 }
 

@@ -15,8 +15,7 @@ constexpr Size kGlowSize{95, 71};
 constexpr Color kGlowColor{255, 84, 20};
 constexpr Vec2 kPuff{60, 10};
 constexpr double kPuffDepth = 500;
-constexpr double kSwingSeconds = 0.1;
-constexpr double kSwingStretch = 1.05;
+constexpr Vec2 kSwingStretch{1.05, 1};
 constexpr double kSqueeze = 0.97;
 
 } // namespace
@@ -52,12 +51,11 @@ void S_oven_door::showOpen() {
 }
 
 void S_oven_door::openDoor() {
-    _ignoreDetect = _isDoorMove = true;
+    _ignoreDetect = true;
     soundEffect::playEffect("sfx26105030");
     Tool::createParticle("kaoxiangdakailz", *_body).p(kPuff).scaleX(0.8).z(kPuffDepth);
     showOpen();
-    line({A::scaleBy(kSwingSeconds, kSwingStretch, 1), A::scaleTo(kSwingSeconds, _size),
-          A::fn([this] { _isDoorMove = false; })});
+    doorMotion(squashStep(_size, {kSwingStretch}));
 }
 
 void S_oven_door::closeDoor() {

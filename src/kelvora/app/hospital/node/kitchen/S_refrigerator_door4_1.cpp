@@ -3,17 +3,14 @@
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/fixtures/bathroom/S_carton.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_refrigerator4_1.hpp"
+#include "kelvora/app/hospital/node/leisure/Pinning.hpp"
 
 namespace kelvora::hospital {
 namespace {
 
 constexpr Vec2 kSwing{53, -30};
 constexpr double kSqueeze = 0.95;
-
-constexpr double kPhotoLeft = 3;
 constexpr double kPhotoRight = 200;
-constexpr double kPhotoBottom = 5;
-constexpr double kPhotoTopMargin = 20;
 
 } // namespace
 
@@ -53,10 +50,8 @@ void S_refrigerator_door4_1::closeDoor() {
 }
 
 Answer S_refrigerator_door4_1::staticJudgeNode(Movable& node) {
-    if (isOpen() || !(node.is("d_photo") || node.is("d_photo2"))) return fridge().sendToFloor(node);
-    Drop drop(*this, node, DropBox::Whole);
-    drop.at(toLocal(node.wholeBox().centre()));
-    return drop.into(RectZone{kPhotoLeft, kPhotoRight, kPhotoBottom, ch() - kPhotoTopMargin - drop.h}).place({.z = 1});
+    const bool sticks = !isOpen() && pinPhoto(*this, node, kPhotoRight) == Answer::Handled;
+    return sticks ? Answer::Handled : fridge().sendToFloor(node);
 }
 
 void S_refrigerator_door4_1::nodeTouchBegan(DynamicNode& photo) {

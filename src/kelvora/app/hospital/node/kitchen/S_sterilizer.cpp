@@ -53,6 +53,10 @@ void S_sterilizer::loadDisinfectParticle() {
     _particle = Tool::createParticle("guiziqilz", *this).p(centre()).z(kPartitionDepth);
 }
 
+bool S_sterilizer::onTouchBegan2(const Touch& touch) {
+    return _door->onTouchBegan2(touch);
+}
+
 // The racks
 
 Answer S_sterilizer::staticJudgeNode(Movable& node) {

@@ -15,6 +15,8 @@ public:
 
     void loadOther() override;
     void initData() override;
+    /// The open door is seen edge on, so a tap on the cabinet works it too.
+    bool onTouchBegan2(const Touch& touch) override;
     Answer staticJudgeNode(Movable& node) override;
     void nodeTouchBegan(DynamicNode& item) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Steps.hpp"
+#include "host/props/Squash.hpp"
 #include "host/roles/Role.hpp"
 
 namespace kelvora::hospital {
@@ -24,8 +25,7 @@ inline engine::Step tug(engine::Vec2 rest) {
 
 /// A box squashes, stretches and is its own size again, in three beats.
 inline engine::Step thump(double size, double swell, double beat) {
-    using namespace engine::steps;
-    return line({scaleTo(beat, swell * size, 0.98 * size), scaleTo(beat, size, swell * size), scaleTo(beat, size)});
+    return host::squashStep(size, {{swell, 0.98}, {1, swell}}, beat);
 }
 
 /// A rider holds both legs this far out, until its next pose.

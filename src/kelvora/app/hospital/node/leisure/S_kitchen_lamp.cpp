@@ -42,7 +42,7 @@ void S_kitchen_lamp::breathAct() {
 }
 
 Step S_kitchen_lamp::bounce() const {
-    return A::line({A::scaleTo(kBounceSeconds, 1, kBounceScale), A::scaleTo(kBounceSeconds, 1)});
+    return squashStep(1, {{1, kBounceScale}}, kBounceSeconds);
 }
 
 } // namespace kelvora::hospital

@@ -28,6 +28,7 @@ bool S_lamp_cloud::onTouchBegan2(const Touch&) {
     if (std::exchange(_isTouch, true)) return true;
     line({tug(_position), A::fn([this] { _isTouch = false; })});
     bright();
+    LifeTool::saveNodeInfo(*this, "isBright", _isBright);
     soundEffect::playEffect("sfx26110053");
     return true;
 }

@@ -2,16 +2,13 @@
 
 #include "duredirodoz/ActionFn.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/leisure/Pinning.hpp"
 
 namespace kelvora::hospital {
 namespace {
 
 constexpr Vec2 kNail{0.48, 0.96};
-constexpr double kLeftMargin = 3;
-constexpr double kBottomMargin = 5;
-constexpr double kTopMargin = 20;
-constexpr double kPulse = 1.03;
-constexpr double kPulseSeconds = 0.1;
+constexpr Vec2 kPulse{1.03, 1.03};
 constexpr actionFn::Swing kSwing{.amplitude = 0.7};
 
 } // namespace
@@ -23,10 +20,7 @@ S_message_board::S_message_board(const Params& params) : StaticNode(params) {
 }
 
 Answer S_message_board::staticJudgeNode(Movable& node) {
-    if (!node.is("d_photo") && !node.is("d_photo2")) return Answer::Refused;
-    Drop drop(*this, node, DropBox::Whole);
-    drop.at(toLocal(node.wholeBox().centre()));
-    return drop.into(RectZone{kLeftMargin, cw(), kBottomMargin, ch() - kTopMargin - drop.h}).place({.z = 1});
+    return pinPhoto(*this, node, cw());
 }
 
 bool S_message_board::onTouchBegan2(const Touch&) {
@@ -36,7 +30,7 @@ bool S_message_board::onTouchBegan2(const Touch&) {
 
 void S_message_board::touchEvent() {
     stopAllActions();
-    scale(_size).line({A::scaleTo(kPulseSeconds, kPulse * _size), A::scaleTo(kPulseSeconds, _size)});
+    scale(_size).one(squashStep(_size, {kPulse}));
     actionFn::swingAction2(*this, kSwing);
     soundEffect::playEffect("sfx26109061");
 }

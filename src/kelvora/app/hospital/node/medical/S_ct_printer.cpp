@@ -41,7 +41,7 @@ void S_ct_printer::print() {
     if (_printing || !childrenOf<D_ct_film>().empty()) return;
 
     soundEffect::playEffect("sfx26115031");
-    _printing = line({A::scaleTo(0.1, 1, 0.98), A::scaleTo(0.1, 1, 1.01), A::scaleTo(0.1, 1), A::fn([this] {
+    _printing = line({squashStep(_size, {{1, 0.98}, {1, 1.01}}), A::fn([this] {
                           loadOneFilm();
                           windowAction();
                       })});

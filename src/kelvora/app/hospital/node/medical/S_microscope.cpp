@@ -7,8 +7,8 @@
 namespace kelvora::hospital {
 namespace {
 
-constexpr double kSquash = 0.03;
-constexpr double kSquashSeconds = 0.1;
+constexpr Vec2 kWide{1.03, 0.97};
+constexpr Vec2 kTall{0.97, 1.03};
 
 } // namespace
 
@@ -24,10 +24,7 @@ bool S_microscope::onTouchBegan2(const Touch&) {
     if (std::exchange(_isTouch, true)) return true;
     eventStats::recordlufterk252();
     soundEffect::playEffect("sfx26122044");
-    const double more = _size * (1 + kSquash);
-    const double less = _size * (1 - kSquash);
-    line({A::scaleTo(kSquashSeconds, more, less), A::scaleTo(kSquashSeconds, less, more),
-          A::scaleTo(kSquashSeconds, _size), A::fn([this] {
+    line({squashStep(_size, {kWide, kTall}), A::fn([this] {
               _isTouch = false;
               mainLayer().loadMicroscopePopup();
           })});

@@ -85,7 +85,7 @@ bool S_suspension_machine::onTouchBegan2(const Touch&) {
 }
 
 void S_suspension_machine::touchEvent() {
-    _squash = line({A::scaleBy(0.1, 1.1, 0.9), A::scaleTo(0.1, _size)});
+    _squash = one(squashStep(_size, {{1.1, 0.9}}));
 }
 
 void S_suspension_machine::openMachine() {

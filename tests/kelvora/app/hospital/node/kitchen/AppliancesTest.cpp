@@ -1,5 +1,6 @@
 #include "host/items/food/D_packaging.hpp"
 #include "host/items/food/Food.hpp"
+#include "kelvora/app/hospital/node/fixtures/bathroom/S_carton.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_disinfect_door.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_microwave.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_microwave_door.hpp"
@@ -144,6 +145,14 @@ TEST_F(AppliancesTest, TheFridgeShelvesWhatFitsAndDropsTheRest) {
     EXPECT_DOUBLE_EQ(again(id).scale(), 0.8);
 }
 
+TEST_F(AppliancesTest, OpeningTheFridgeWavesTheTissueBesideIt) {
+    open(3);
+    const Node& tissue = *prop<S_carton>().childrenOf<DynamicNode>().at(0);
+    game().wait(1);
+    tapOn(prop<S_refrigerator_door4_1>());
+    EXPECT_TRUE(game().waitUpTo(0.3, [&] { return tissue.rotate() != 0; }));
+}
+
 TEST_F(AppliancesTest, PhotosStickToTheShutFridgeAndShowAgainAfterItWasOpen) {
     for (const char* kind : {"D_photo", "D_photo2"}) {
         open(3);
@@ -178,7 +187,7 @@ TEST_F(AppliancesTest, TheSterilizerRacksLowItemsAndRunsUntilItIsOpened) {
     }
 
     for (const bool interrupted : {true, false}) {
-        tapDoor<S_sterilizer_door>();
+        tapDoor<S_sterilizer>();
         game().wait(2.5);
         EXPECT_EQ(idle.opacity(), 0);
         EXPECT_GT(glow.opacity(), 200);

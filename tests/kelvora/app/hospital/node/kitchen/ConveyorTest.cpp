@@ -1,5 +1,7 @@
+#include "host/items/D_key.hpp"
 #include "host/items/food/Dish.hpp"
 #include "host/items/food/Food.hpp"
+#include "host/items/household/D_pet.hpp"
 #include "kelvora/app/hospital/config/Config.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_conveyor_belt.hpp"
 #include "kelvora/app/hospital/node/kitchen/S_conveyor_button.hpp"
@@ -77,6 +79,47 @@ TEST_F(ConveyorTest, WhatIsTakenOffIsKeptAndWhatStaysOnIsClearedAway) {
         for (const Node* carrier : game().findAll<S_conveyor_empty>())
             EXPECT_EQ(carrier->childrenOf<Dish>().size(), 1u);
     }
+}
+
+TEST_F(ConveyorTest, AFingerOnTheFoodTakesTheWholeDishOffTheBeltAndTheFoodAloneElsewhere) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        open(5, {.seed = seed});
+        bringIntoView(middleCarrier());
+        Dish& dish = *middleCarrier().childrenOf<Dish>().at(0);
+        Food& food = *dish.childrenOf<Food>().back();
+        game().down(game().centreOf(food));
+        ASSERT_TRUE(dish.isHeld());
+        game().glide({V.w_2, 60}, 0.2);
+        game().up();
+        game().wait(1);
+
+        game().down(dish.toWorld({dish.cw() / 2, 8}));
+        EXPECT_TRUE(dish.isHeld());
+        game().up();
+        game().wait(1);
+        carryToFloor(food);
+        EXPECT_TRUE(isOnFloor(food));
+    }
+}
+
+TEST_F(ConveyorTest, NothingThatTheHospitalNeedsIsLostOnTheBelt) {
+    open(2);
+    const RecordId keyId = game().find<D_key>()->_myInfo.id;
+    carryToFloor(again(keyId));
+    LifeTool::saveNodeMyInfo(keyId, {LifeTool::rootNode().sceneId(), 5, ""});
+    rideTo(5);
+    press(S_conveyor_belt::Stop);
+    Movable& pet = spawn("D_pet", {{"size", 0.6}});
+    for (Movable* item : {&again(keyId), &pet}) {
+        carry(*item, middleCarrier(), {37, 2});
+        ASSERT_TRUE(item->holder() && item->holder()->is("s_conveyor_empty"));
+    }
+    press(S_conveyor_belt::Right);
+    game().wait(kRound);
+    EXPECT_EQ(game().find<D_key>(), nullptr);
+    EXPECT_NE(game().find<D_pet>(), nullptr);
+    rideTo(2);
+    EXPECT_NE(game().find<D_key>(), nullptr) << "the safe has a new key";
 }
 
 TEST_F(ConveyorTest, NothingGrowsInAnHour) {
