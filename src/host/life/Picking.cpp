@@ -70,6 +70,7 @@ std::vector<LifeNode*> nodesUnderFinger(Node& world, Vec2 point) {
     }
 
     std::vector<LifeNode*> nodes;
+    nodes.reserve(hits.size());
     for (const Hit& hit : hits) nodes.push_back(hit.node);
     return nodes;
 }

@@ -125,7 +125,7 @@ void S_conveyor_belt::moveLines() {
 }
 
 void S_conveyor_belt::wrapLines() {
-    std::ranges::rotate(_lines, _dir > 0 ? _lines.end() - 1 : _lines.begin() + 1);
+    std::rotate(_lines.begin(), _dir > 0 ? _lines.end() - 1 : _lines.begin() + 1, _lines.end());
     const int end = _dir > 0 ? 0 : _lineNum - 1;
     const Joint& joint = _lineInfo[end];
     _lines[end].picture->p(joint.point).rotate(joint.angle).scale(joint.scaleX);

@@ -132,9 +132,7 @@ void S_microwave::stopWorking() {
 
 void S_microwave::knobAction(double time, double angle, Callback callback) {
     _knob->stopAllActions();
-    _knob->line({A::easing(A::out(1.5), A::rotateTo(time, angle)), A::fn([callback] {
-                     if (callback) callback();
-                 })});
+    _knob->line({A::easing(A::out(1.5), A::rotateTo(time, angle)), A::fn(std::move(callback))});
 }
 
 void S_microwave::heating() {

@@ -11,6 +11,7 @@ constexpr const char* kShutPicture = "hospital/5/static/cabinet/sterilizer/door2
 constexpr Vec2 kOpenPlace{165.4, 20};
 constexpr Vec2 kShutPlace{135.5, 52};
 constexpr double kSqueeze = 0.92;
+constexpr double kReachBeside = 30;
 
 } // namespace
 
@@ -19,6 +20,11 @@ S_sterilizer_door::S_sterilizer_door(const Params& params) : S_baseDoor(params) 
     _imgName = kShutPicture;
     _anchor = {1, 0.5};
     _ignoreDetect = true;
+}
+
+bool S_sterilizer_door::hitTest(Vec2 world) const {
+    const Vec2 beside{kReachBeside * VOSPEL_BG_SCALE2, 0};
+    return S_baseDoor::hitTest(world) || (isOpen() && S_baseDoor::hitTest(world - beside));
 }
 
 void S_sterilizer_door::showStatus() {

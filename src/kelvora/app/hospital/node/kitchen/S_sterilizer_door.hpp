@@ -16,6 +16,8 @@ public:
     explicit S_sterilizer_door(const Params& params);
 
     void initData() override { showStatus(); }
+    /// Open, it is too narrow for a small finger, so the wall beside it counts too.
+    bool hitTest(Vec2 world) const override;
     void openDoor() override;
     void closeDoor() override;
     /// Only a tap moves this door.
