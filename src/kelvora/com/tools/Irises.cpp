@@ -26,7 +26,7 @@ Node& addWallpaper(Node& clip, const std::string& image) {
 }
 
 Step closing(const IrisOut& options) {
-    const Step shrink = A::line({A::scaleTo(options.time, options.scale), A::delay(0.1)});
+    Step shrink = A::line({A::scaleTo(options.time, options.scale), A::delay(0.1)});
     if (!options.isClose || options.scale <= 0) return shrink;
     return A::line({shrink, A::delay(options.delayTime), A::scaleTo(0.2, 1.2 * options.scale), A::scaleTo(0.2, 0.0001),
                     A::delay(A::kFrame)});

@@ -24,14 +24,14 @@ using testing::ElementsAre;
 INSTANTIATE_TEST_SUITE_P(Dispensary, MiniGameCheck, testing::Values("dispensary"));
 
 struct DispensaryCounterTest : support::GameTest {
-    MainLayer& enter(SecondSceneParams params = {}, support::Session::Options options = {}) {
+    MainLayer& enter(const SecondSceneParams& params = {}, support::Session::Options options = {}) {
         options.firstScene = "";
         start(options).enter("dispensary", params);
         return *game().find<MainLayer>();
     }
 
     MainLayer& enterBagging(support::Session::Options options = {}) {
-        MainLayer& layer = enter({.stageIndex = 3, .medicineList = MedicineList{4, 8, 1}}, options);
+        MainLayer& layer = enter({.stageIndex = 3, .medicineList = MedicineList{4, 8, 1}}, std::move(options));
         game().waitUntil([&] { return !layer._lock; });
         return layer;
     }

@@ -20,7 +20,7 @@ struct Column {
     /// 1 when the middle of the screen lies to its right, else -1.
     double inwards;
 
-    double labelX() const { return middleX - inwards * 50; }
+    double labelX() const { return middleX - inwards * 47; }
     double readingX() const { return middleX + inwards * 6; }
 };
 
