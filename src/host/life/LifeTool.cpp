@@ -6,19 +6,21 @@
 namespace host::LifeTool {
 namespace {
 
+std::runtime_error unknownIn(const std::string& file, const std::string& kind, const std::string& name) {
+    return std::runtime_error(file + " names the unknown " + kind + " \"" + name + "\"");
+}
+
 std::vector<LayoutEntry> readEntries(const std::vector<Params>& list, const std::string& file) {
     std::vector<LayoutEntry> entries;
     for (const Params& item : list) {
         LayoutEntry entry{item.text("node")};
         if (const std::string role = item.text("role"); !role.empty()) {
             const LayoutEntry* record = findRoleConfig(role);
-            if (!record) throw std::runtime_error(file + " names the unknown role " + role);
+            if (!record) throw unknownIn(file, "role", role);
             entry = *record;
             entry.params.set("id", "role" + role);
         }
-        if (!LifeWorld::get().registry().find(entry.node)) {
-            throw std::runtime_error(file + " names the unknown class \"" + entry.node + "\"");
-        }
+        if (!LifeWorld::get().registry().find(entry.node)) throw unknownIn(file, "class", entry.node);
         entry.params.merge(item.record("params"));
         for (LayoutEntry& child : readEntries(item.records("child"), file)) entry.child.push_back(std::move(child));
         entries.push_back(std::move(entry));
@@ -54,8 +56,9 @@ int _fingerNum() {
 }
 
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder) {
+    const std::string inFolder = folder + "/";
     for (const std::string& name : Files::get().list(folder)) {
-        const std::string file = folder + "/" + name;
+        const std::string file = inFolder + name;
         const auto layout = Params::parse(Files::get().read(file).value_or(""));
         if (!layout) throw std::runtime_error(file + " is not a layout");
         const std::string source = std::to_string(floor) + "/" + name.substr(0, name.rfind('.'));

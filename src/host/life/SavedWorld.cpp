@@ -77,11 +77,12 @@ void SavedWorld::seed(const std::string& sceneId, int floor, const std::string& 
 }
 
 void SavedWorld::seed(const NodeRecord& parent, const std::string& prefix, const std::vector<LayoutEntry>& entries) {
+    const std::string within = prefix + "/";
     std::map<std::string, int> counts;
     for (const LayoutEntry& entry : entries) {
         std::string name = entry.params.text("id");
         if (name.empty()) name = entry.node + "#" + std::to_string(++counts[entry.node]);
-        const NodeRecord record{prefix + "/" + name,
+        const NodeRecord record{within + name,
                                 entry.node,
                                 parent.sceneId,
                                 parent.nowIndex,

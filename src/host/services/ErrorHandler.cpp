@@ -15,7 +15,7 @@ using duredirodoz::Device;
 std::string sceneTag() {
     const engine::Scene* scene = duredirodoz::D::getRunningScene();
     if (!scene) return "[nullScene]";
-    const std::string tag = "[" + (scene->name.empty() ? "noNameScene" : scene->name) + "]";
+    std::string tag = "[" + (scene->name.empty() ? "noNameScene" : scene->name) + "]";
     const Globals* app = Globals::find();
     if (!app) return tag;
     const auto& package = app->ZV_CURRENT_UPDATE_MODULE ? app->ZV_CURRENT_UPDATE_MODULE : app->CURRENT_MODULE_NAME;
