@@ -82,14 +82,10 @@ void SavedWorld::seed(const NodeRecord& parent, const std::string& prefix, const
     for (const LayoutEntry& entry : entries) {
         std::string name = entry.params.text("id");
         if (name.empty()) name = entry.node + "#" + std::to_string(++counts[entry.node]);
-        const NodeRecord record{within + name,
-                                entry.node,
-                                parent.sceneId,
-                                parent.nowIndex,
-                                parent.id,
-                                entry.params.with("position", entry.params.point("position")),
-                                false,
-                                static_cast<int>(_seeds.size())};
+        const NodeRecord record{within + name,  entry.node,
+                                parent.sceneId, parent.nowIndex,
+                                parent.id,      entry.params.with("position", entry.params.point("position")),
+                                false,          static_cast<int>(_seeds.size())};
         if (!_seeds.try_emplace(record.id, record).second) continue;
 
         // What is added to a thing that has been thrown away stays away with it; one that was carried off is followed.
