@@ -87,6 +87,17 @@ TEST_F(AtmTest, TheSlotTakesTheCardWithinItsReachAndSwallowsItWhole) {
     EXPECT_LE(card.box().w, game().find<Slot>()->cw());
 }
 
+TEST_F(AtmTest, TheCardGoesInWhetherTheChildAimsWithTheFingerOrWithTheCard) {
+    for (const double belowMouth : {0, 30, 60}) {
+    enter();
+        const Card& card = *game().find<Card>();
+        const Slot& slot = *game().find<Slot>();
+        game().down(game().centreOf(card));
+        game().move(slot.toWorld({slot.cw() / 2, 41 - belowMouth}));
+        EXPECT_TRUE(card.isLocked()) << belowMouth;
+    }
+}
+
 TEST_F(AtmTest, ACardTakenAgainOnItsWayBackStaysUnderTheFinger) {
     enter();
     Card& card = *game().find<Card>();
@@ -213,7 +224,7 @@ TEST_F(AtmTest, TheInsertCardHintLastsUntilTheCardIsIn) {
     game().find<Machine>()->loadInsertCardTip();
     game().wait(1);
     EXPECT_GT(game().findPicture("slot/3.png")->opacity(), 250);
-    game().drag(game().centreOf(*game().find<Card>()), game().find<Machine>()->getSlot().worldpoint() - Vec2{0, 120});
+    game().drag(game().centreOf(*game().find<Card>()), game().find<Machine>()->getSlot().worldpoint() - Vec2{0, 60});
     game().wait(1);
     EXPECT_FALSE(game().findPicture("slot/3.png"));
 }

@@ -14,14 +14,18 @@ namespace {
 
 constexpr double kSlotReach = 40;
 
+constexpr Vec2 kMachineFoot{400, -230};
+constexpr Vec2 kWrist{0.78, 0.2};
+constexpr double kHandWaitingY = -280;
+
 } // namespace
 
 void Atm::onRender() {
     U::loadBg("atm/bg/1.png").to(*this);
     _machine = make<Machine>(*this).to(*this);
-    _machine->anchor(kBottomMiddle).p(400 + X_OFFSET, -230);
+    _machine->anchor(kBottomMiddle).p(kMachineFoot + Vec2{X_OFFSET, 0});
     _hand = make<Hand>(*this, _main.getRoleSkin()).to(*this);
-    _hand->anchor(0.78, 0.2).p(V.w + 50, -280);
+    _hand->anchor(kWrist).p(V.w + Hand::kBeyondScreen, kHandWaitingY);
 }
 
 void Atm::gameStart() {

@@ -4,11 +4,18 @@
 #include "kelvora/app/atm/node/Common.hpp"
 
 namespace kelvora::atm {
+namespace {
+
+constexpr double kInsertionInset = 10;
+constexpr double kReturnSeconds = 0.2;
+constexpr double kBounce = 0.2;
+
+} // namespace
 
 Card::Card(Atm& main)
     : DraggedTool("atm/card.png", {.grip = kBottomMiddle, .idleBeat = kBeckon, .pickUpSound = "sfx29801032"}),
       _main(main) {
-    _helpNode = D::img("common/help.png").to(*this).p(cw() / 2, ch() - 10).hide();
+    _helpNode = D::img("common/help.png").to(*this).p(cw() / 2, ch() - kInsertionInset).hide();
 }
 
 void Card::onPickUp() {
@@ -21,9 +28,9 @@ void Card::onDrag() {
 }
 
 void Card::backHand() {
-    _backAct = line({glideTo(0.2, kHome), A::fn([this] {
+    _backAct = line({glideTo(kReturnSeconds, kHome), A::fn([this] {
                          openGuideAct();
-                         bounce(*this, 0.2);
+                         bounce(*this, kBounce);
                      })});
 }
 

@@ -9,19 +9,26 @@ namespace {
 
 constexpr double kFloorY = 3;
 constexpr double kShutY = 23;
+constexpr double kInsideZ = 1;
 constexpr double kLightZ = 990;
 constexpr double kLipZ = 998;
 constexpr double kFrontZ = 999;
 constexpr double kSecondsBetweenBills = 0.1;
 constexpr Vec2 kTipStart{150, 160};
 
+constexpr double kTipSeconds = 0.6;
+constexpr double kTipJump = 30;
+constexpr double kSwallowSeconds = 0.4;
+constexpr double kFlattenSeconds = 0.2;
+constexpr double kGlowScale = 1.02;
+
 Step flatten() {
-    return A::scaleTo(0.2, 1, 0);
+    return A::scaleTo(kFlattenSeconds, 1, 0);
 }
 
 } // namespace
 
-CashOut::CashOut(Ref<Atm> main) : BillHolder("atm/machine/screen/out/1.png"), _main(main), _isTip(!main) {
+CashOut::CashOut(const Ref<Atm>& main) : BillHolder("atm/machine/screen/out/1.png"), _main(main), _isTip(!main) {
     const auto part = [this](int number, double depth) -> Sprite& {
         return D::img(D::numbered("atm/machine/screen/out/", number)).to(*this, depth).anchor(kBottomMiddle);
     };
@@ -45,12 +52,12 @@ void CashOut::openCashOut(double time) {
 }
 
 void CashOut::openLight() {
-    _light->show().one(glowing(1.02));
+    _light->show().one(glowing(kGlowScale));
 }
 
 void CashOut::closeCashOut() {
     soundEffect::playEffect("sfx29801043");
-    _front->one(glideTo(0.2, {cw() / 2, kShutY}));
+    _front->one(glideTo(kShutterSeconds, {cw() / 2, kShutY}));
     _light.remove();
 }
 
@@ -84,16 +91,14 @@ void CashOut::takeMoneyFinished(Money& money) {
 void CashOut::placeToCashOut(Money& money, Callback successFn) {
     money.passTo(*this, kFrontZ);
     Tool::changeAnchorP(money, kBottomMiddle);
-    const Step jump = A::easing(A::sineOut, A::jumpTo(0.4, floorPoint(), Money::kJumpHeight));
-    const Step slipIn = A::line({A::delay(0.2), A::fn([&money] { money.z(1); })});
-    money.line({A::union_({jump, slipIn}), flatten(), A::fn(std::move(successFn))});
+    money.line({money.hopInto(floorPoint(), 0, kInsideZ, kSwallowSeconds), flatten(), A::fn(std::move(successFn))});
 }
 
 void CashOut::depositTipAct() {
     Sprite& bill = D::img(kBillPicture).to(*this).anchor(kBottomMiddle);
     const auto rewind = [&bill] { bill.p(kTipStart).scale(1).opacity(0); };
     rewind();
-    bill.cycle({appearAlong(0.6, A::jumpTo(0.6, floorPoint(), 30)), flatten(), A::fn(rewind)});
+    bill.cycle({appearAlong(kTipSeconds, A::jumpTo(kTipSeconds, floorPoint(), kTipJump)), flatten(), A::fn(rewind)});
 }
 
 } // namespace kelvora::atm

@@ -7,12 +7,14 @@ namespace kelvora::atm {
 /// The cash slot, which pays bills out and swallows them.
 class CashOut : public BillHolder {
 public:
+    static constexpr double kShutterSeconds = 0.2;
+
     /// Without a stage it is the hint on the screen, into which a bill keeps jumping.
-    explicit CashOut(Ref<Atm> main = {});
+    explicit CashOut(const Ref<Atm>& main = {});
 
     void onEnterTransitionFinish() override;
 
-    void openCashOut(double time = 0.2);
+    void openCashOut(double time = kShutterSeconds);
     void closeCashOut();
 
     /// Pays out the amount and opens. Gives the new bills.

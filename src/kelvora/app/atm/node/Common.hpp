@@ -15,6 +15,10 @@ inline constexpr int kBillValue = 100;
 inline constexpr const char* kBillPicture = "atm/money.png";
 inline constexpr Vec2 kBottomMiddle{0.5, 0};
 
+/// The card and the receipt come out in this time, and fly this far beyond the right edge in as much again.
+inline constexpr double kHandBackSeconds = 0.8;
+inline constexpr double kFlownOff = 100;
+
 /// How the card and the screen buttons ask for a touch.
 inline const Beat kBeckon{{1.1, 1, 1.1, 1, 1.1, 1}, 0.15};
 

@@ -20,8 +20,15 @@ constexpr Vec2 kSink{0, -30};
 constexpr Vec2 kWalletPos{120, 180};
 constexpr double kWalletZ = 99;
 constexpr double kFlyingZ = 999;
+constexpr double kInsideZ = 1;
 constexpr int kFewestBills = 2;
 constexpr int kMostBills = std::size(kPlaces);
+
+constexpr Vec2 kHeldOutPos{920, -15};
+constexpr double kGoneY = -320;
+constexpr double kMoveSeconds = 0.4;
+constexpr double kSinkSeconds = 0.2;
+constexpr double kBounce = 0.1;
 
 } // namespace
 
@@ -59,14 +66,14 @@ Hand::Place Hand::getPlaceInfo() {
 
 void Hand::enter() {
     soundEffect::playEffect("sfx29801031");
-    one(motions::springIn({920 + X_OFFSET, -15}));
+    one(motions::springIn(kHeldOutPos + Vec2{X_OFFSET, 0}, kMoveSeconds));
 }
 
-void Hand::quit(Callback callback) {
-    moneysBack([this, callback] { line({glideTo(0.4, {V.w + 50, -320}), A::fn(callback)}); });
+void Hand::quit(const Callback& callback) {
+    moneysBack([this, callback] { line({glideTo(kMoveSeconds, {V.w + kBeyondScreen, kGoneY}), A::fn(callback)}); });
 }
 
-void Hand::moneysBack(Callback callback) {
+void Hand::moneysBack(const Callback& callback) {
     std::vector<Ref<Money>> taken = moneys();
     std::erase_if(taken, [](const Ref<Money>& money) { return !money->isTaken(); });
     if (taken.empty()) return callback();
@@ -77,10 +84,8 @@ void Hand::placeToWallet(Money& money, Callback successFn) {
     money.passTo(*this, kFlyingZ);
     const Place place = getPlaceInfo();
     Tool::changeAnchorP(money, {0.5, 0.5});
-    const Step jump = A::union_({A::jumpTo(0.2, place.pos, Money::kJumpHeight), A::rotateTo(0.2, place.angle)});
-    const Step slipIn = A::line({A::delay(0.1), A::fn([&money] { money.z(1); })});
-    money.line({A::union_({A::easing(A::sineOut, jump), slipIn}), A::moveBy(0.2, kSink), A::fn(std::move(successFn)),
-                A::fn([this] { bounce(*this, 0.1); })});
+    money.line({money.hopInto(place.pos, place.angle, kInsideZ), A::moveBy(kSinkSeconds, kSink), A::fn(std::move(successFn)),
+                A::fn([this] { bounce(*this, kBounce); })});
 }
 
 void Hand::takeMoneyFinished(Money&) {

@@ -15,6 +15,9 @@ public:
         double angle;
     };
 
+    /// How far right of the screen it waits.
+    static constexpr double kBeyondScreen = 50;
+
     Hand(Atm& main, const std::string& skin);
 
     void loadCard();
@@ -23,7 +26,7 @@ public:
 
     void enter();
     /// Bills that fingers hold jump back first. The callback runs when the hand is out.
-    void quit(Callback callback = {});
+    void quit(const Callback& callback = {});
 
     Sprite& getWallet() const { return *_wallet; }
     void placeToWallet(Money& money, Callback successFn);
@@ -33,7 +36,7 @@ private:
     void loadMoneys();
     /// Takes the first free place.
     Place getPlaceInfo();
-    void moneysBack(Callback callback);
+    void moneysBack(const Callback& callback);
 
     Atm& _main;
     Ref<Card> _card;

@@ -11,6 +11,11 @@ namespace {
 
 using Style = Button::Style;
 
+constexpr Vec2 kPanelPos{230.4, 351.5};
+constexpr Vec2 kScreenPos{232.7, 496.8};
+constexpr Vec2 kSlotPos{440, 420};
+constexpr Vec2 kCashOutPos{280, 325};
+constexpr Vec2 kPrinterPos{442.4, 578.7};
 constexpr double kScreenZ = 9;
 constexpr double kPanelZ = 10;
 
@@ -26,6 +31,14 @@ constexpr Vec2 kTipMoneyStart{230, 580};
 constexpr Vec2 kTipMoneyEnd{230, 339};
 
 constexpr double kShakeSeconds = 2;
+constexpr Vec2 kJolt{2, 0};
+constexpr double kJoltSeconds = 0.005;
+
+constexpr double kButtonSeconds = 0.3;
+constexpr double kSumShownSeconds = 0.5;
+constexpr double kTipMoneySeconds = 1.2;
+constexpr double kInvoiceInsideY = 40;
+constexpr double kInvoiceOutsideY = -40;
 
 void playScreenChange() {
     soundEffect::playEffect("sfx29801034");
@@ -36,13 +49,13 @@ void playScreenChange() {
 Machine::Machine(Atm& main) : Sprite("atm/machine/1.png"), _main(main) {}
 
 void Machine::onRender() {
-    D::img("atm/machine/2.png").to(*this, kPanelZ).p(230.4, 351.5);
-    _screen = D::img("atm/machine/screen/1.png").to(*this, kScreenZ).p(232.7, 496.8);
+    D::img("atm/machine/2.png").to(*this, kPanelZ).p(kPanelPos);
+    _screen = D::img("atm/machine/screen/1.png").to(*this, kScreenZ).p(kScreenPos);
     _slot = make<Slot>(_main).to(*this);
-    _slot->p(440, 420);
+    _slot->p(kSlotPos);
     _cashOut = make<CashOut>(_main).to(*this, kPanelZ);
-    _cashOut->p(280, 325);
-    _invoiceOpening = D::img("atm/machine/3.png").to(*this).p(442.4, 578.7);
+    _cashOut->p(kCashOutPos);
+    _invoiceOpening = D::img("atm/machine/3.png").to(*this).p(kPrinterPos);
 }
 
 Button& Machine::createButton(Button::Params params, Vec2 pos) {
@@ -112,7 +125,7 @@ void Machine::loadAmountButton() {
 
 void Machine::amountEvent(int amount) {
     clearUselessAmountButton(amount);
-    _amountButton->line({glideTo(0.3, kScreenMiddle), A::fn([this, amount] { cashOutEvent(amount); })});
+    _amountButton->line({glideTo(kButtonSeconds, kScreenMiddle), A::fn([this, amount] { cashOutEvent(amount); })});
 }
 
 void Machine::clearUselessAmountButton(int amount) {
@@ -135,9 +148,9 @@ void Machine::cashOutEvent(int amount) {
     });
 }
 
-void Machine::vibrateAct(Callback callBack) {
+void Machine::vibrateAct(const Callback& callBack) {
     const Sound rattle = soundEffect::playEffect("sfx29801040");
-    Action shake = cycle({A::moveBy(0.005, {2, 0}), A::moveBy(0.005, {-2, 0})});
+    Action shake = cycle({A::moveBy(kJoltSeconds, kJolt), A::moveBy(kJoltSeconds, -kJolt)});
     plan(
         [rattle, shake, callBack]() mutable {
             sound::stopSound(rattle);
@@ -152,8 +165,8 @@ void Machine::cashOutTip() {
     _tipMoney = D::img(kBillPicture).to(*this).anchor(kBottomMiddle);
     const auto rewind = [this] { _tipMoney->p(kTipMoneyStart).scale(0.5).opacity(0); };
     rewind();
-    _tipMoney->cycle({A::union_({appearAlong(1.2, A::moveTo(1.2, kTipMoneyEnd)),
-                                 A::line({A::scaleTo(0.6, 0.7), A::scaleTo(0.6, 0.5)})}),
+    _tipMoney->cycle({A::union_({appearAlong(kTipMoneySeconds, A::moveTo(kTipMoneySeconds, kTipMoneyEnd)),
+                                 A::line({A::scaleTo(kTipMoneySeconds / 2, 0.7), A::scaleTo(kTipMoneySeconds / 2, 0.5)})}),
                       A::fn(rewind)});
 }
 
@@ -203,19 +216,19 @@ void Machine::confirmButtonGuide() {
 void Machine::showAmountUi() {
     _confirmButton.remove();
     playScreenChange();
-    if (_amountUi) _amountUi->line({glideTo(0.3, kScreenMiddle), A::delay(0.5), A::scaleTo(0.3, 0)});
+    if (_amountUi) _amountUi->line({glideTo(kButtonSeconds, kScreenMiddle), A::delay(kSumShownSeconds), A::scaleTo(kButtonSeconds, 0)});
 }
 
-void Machine::operationEnded(Callback callback) {
+void Machine::operationEnded(const Callback& callback) {
     _slot->cardWithdrawal([this, callback] { invoiceOutAct(callback); });
 }
 
 void Machine::invoiceOutAct(Callback callback) {
     const double middle = _invoiceOpening->cw() / 2;
-    Sprite& invoice = D::img("atm/invoice.png").to(*_invoiceOpening, -1).p(middle, 40);
+    Sprite& invoice = D::img("atm/invoice.png").to(*_invoiceOpening, -1).p(middle, kInvoiceInsideY);
     soundEffect::playEffect("sfx29801044");
-    const Step flyOff = A::union_({A::moveTo(0.8, {V.w + 100, V.ch}), A::scaleTo(0.8, 1.2)});
-    invoice.line({glideTo(0.8, {middle, -40}),
+    const Step flyOff = A::union_({A::moveTo(kHandBackSeconds, {V.w + kFlownOff, V.ch}), A::scaleTo(kHandBackSeconds, 1.2)});
+    invoice.line({glideTo(kHandBackSeconds, {middle, kInvoiceOutsideY}),
                   A::fn([this, &invoice] { Tool::resetParent(invoice, _main, Atm::kReturnedZ); }),
                   A::fn(std::move(callback)), A::easing(A::sineIn, flyOff), swelling()});
 }

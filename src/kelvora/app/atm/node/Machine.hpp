@@ -33,7 +33,7 @@ public:
     /// Clears the screen after a deposit.
     void showAmountUi();
     /// Returns the card and prints the receipt. The callback runs as the receipt flies off.
-    void operationEnded(Callback callback);
+    void operationEnded(const Callback& callback);
 
 private:
     using Buttons = std::vector<Ref<Button>>;
@@ -50,7 +50,7 @@ private:
     void amountEvent(int amount);
     void clearUselessAmountButton(int amount);
     void cashOutEvent(int amount);
-    void vibrateAct(Callback callBack);
+    void vibrateAct(const Callback& callBack);
     void cashOutTip();
     void removeCashOutTip() { _tipMoney.remove(); }
 

@@ -11,6 +11,8 @@ const Beat kShrink{{0.9, 1, 0.9, 1, 0.9, 1}, 0.15};
 constexpr double kHeldZ = 999;
 constexpr double kJumpingZ = 9999;
 constexpr double kBounce = 0.1;
+constexpr double kJumpHeight = 80;
+constexpr double kGrowSeconds = 0.2;
 
 } // namespace
 
@@ -27,12 +29,18 @@ void Money::restAt(Vec2 pos, double depth, double angle) {
 
 void Money::enter(double delayTime) {
     lock();
-    line({A::delay(delayTime), A::scaleTo(0.2, 1), A::fn([this] { bounce(*this, kBounce, [this] { unlock(); }); })});
+    line({A::delay(delayTime), A::scaleTo(kGrowSeconds, 1), A::fn([this] { bounce(*this, kBounce, [this] { unlock(); }); })});
 }
 
 void Money::passTo(Node& parent, double depth) {
     Tool::resetParent(*this, parent, depth);
     scale(1).skew(0, 0);
+}
+
+Step Money::hopInto(Vec2 pos, double angle, double depth, double seconds) {
+    const Step jump = A::union_({A::jumpTo(seconds, pos, kJumpHeight), A::rotateTo(seconds, angle)});
+    const Step slipIn = A::line({A::delay(seconds / 2), A::fn([this, depth] { z(depth); })});
+    return A::union_({A::easing(A::sineOut, jump), slipIn});
 }
 
 void Money::guideAct() {
@@ -59,14 +67,12 @@ bool Money::interactiveEvent(Callback successFn) {
                                               : _main.cashOutJudgeEvent(*this, std::move(successFn));
 }
 
-void Money::backPos(Callback callback) {
+void Money::backPos(const Callback& callback) {
     _backAct.stop();
     dropFinger();
     lock();
     passTo(*_holder, kJumpingZ);
-    const Step jump = A::union_({A::jumpTo(0.2, _initPos, kJumpHeight), A::rotateTo(0.2, _initRotate)});
-    const Step slipIn = A::line({A::delay(0.1), A::fn([this] { z(_initZ); })});
-    _backAct = line({A::union_({A::easing(A::sineOut, jump), slipIn}), A::fn([this, callback] {
+    _backAct = line({hopInto(_initPos, _initRotate, _initZ), A::fn([this, callback] {
                          _isTaken = false;
                          _holder->placeMoney();
                          bounce(*this, kBounce, [this, callback] {

@@ -12,7 +12,7 @@ class Money : public DraggedTool {
 public:
     enum class Target { Wallet = 1, CashOut = 2 };
 
-    static constexpr double kJumpHeight = 80;
+    static constexpr double kHopSeconds = 0.2;
 
     Money(Atm& main, BillHolder& holder, Target interactiveType);
 
@@ -21,10 +21,12 @@ public:
     /// Grows out of the cash slot after the delay, and only then takes touches.
     void enter(double delayTime);
     /// Jumps to its resting place. A finger that still holds it loses it.
-    void backPos(Callback callback = {});
+    void backPos(const Callback& callback = {});
     /// Goes under another parent where it is, at its true size even if that parent is in the middle of a squash.
     void passTo(Node& parent, double depth);
 
+    /// A jump to a place in its parent, half-way through which it slips behind what is in front of that depth.
+    Step hopInto(Vec2 pos, double angle, double depth, double seconds = kHopSeconds);
     void guideAct();
 
     /// From the pick-up until it is back in its place.

@@ -18,11 +18,20 @@ constexpr double kCardScale = 0.7;
 constexpr double kFrontZ = 999;
 constexpr double kTipStartY = -30;
 
+constexpr double kTipReadyY = -9;
+constexpr double kTipEndY = 34;
+constexpr double kTipSeconds = 1;
+constexpr double kTipPause = 0.2;
+
+constexpr double kDrawInSeconds = 0.4;
+constexpr Vec2 kLightOffset{1.5, 2};
+constexpr double kGlowScale = 1.03;
+
 } // namespace
 
-Slot::Slot(Ref<Atm> main) : Sprite("atm/machine/slot/1.png"), _main(main), _isTip(!main) {
-    _light = D::img("atm/machine/slot/2.png").to(*this, kFrontZ).p(cw() / 2 + 1.5, 43).anchor(0.5, 1);
-    _light->one(glowing(1.03));
+Slot::Slot(const Ref<Atm>& main) : Sprite("atm/machine/slot/1.png"), _main(main), _isTip(!main) {
+    _light = D::img("atm/machine/slot/2.png").to(*this, kFrontZ).p(middleAt(kMouthY) + kLightOffset).anchor(0.5, 1);
+    _light->one(glowing(kGlowScale));
     _mclip = U::loadClippingRegion({0, kMouthY - kClipHeight, cw(), kClipHeight}).to(*this);
 }
 
@@ -34,19 +43,19 @@ void Slot::onInsertCardAct(Card& card, Callback callback) {
     _card = card;
     card.stopAllActions(); // After a quick flick the pick-up squash still runs, and would undo the shrinking.
     Tool::resetParent(card, *this, kFrontZ);
-    card.line({A::easing(A::sineOut, A::union_({A::moveTo(0.4, middleAt(kOutsideY)), A::scaleTo(0.4, kCardScale)})),
+    card.line({A::easing(A::sineOut, A::union_({A::moveTo(kDrawInSeconds, middleAt(kOutsideY)), A::scaleTo(kDrawInSeconds, kCardScale)})),
                A::fn([this] {
                    soundEffect::playEffect("sfx29801033");
                    Tool::resetParent(*_card, *_mclip, 1);
                }),
-               A::moveTo(0.4, middleAt(kInsideY)), A::fn([this] { removeLight(); }), A::fn(std::move(callback))});
+               A::moveTo(kDrawInSeconds, middleAt(kInsideY)), A::fn([this] { removeLight(); }), A::fn(std::move(callback))});
 }
 
-void Slot::cardWithdrawal(Callback callback) {
+void Slot::cardWithdrawal(const Callback& callback) {
     soundEffect::playEffect("sfx29801042");
-    _card->line({glideTo(0.8, middleAt(kOutsideY)), A::fn([this, callback] {
+    _card->line({glideTo(kHandBackSeconds, middleAt(kOutsideY)), A::fn([this, callback] {
                      Tool::resetParent(*_card, *_main, Atm::kReturnedZ);
-                     _card->line({glideTo(0.8, {V.w + 100, _card->py()}), A::fn(callback), swelling()});
+                     _card->line({glideTo(kHandBackSeconds, {V.w + kFlownOff, _card->py()}), A::fn(callback), swelling()});
                  })});
 }
 
@@ -55,7 +64,7 @@ void Slot::insertCardAct() {
     const auto rewind = [this, &card] { card.p(middleAt(kTipStartY)).opacity(0); };
     rewind();
     card.cycle(
-        {appearAlong(1, A::moveTo(1, middleAt(-9))), A::moveTo(0.4, middleAt(34)), A::fn(rewind), A::delay(0.2)});
+        {appearAlong(kTipSeconds, A::moveTo(kTipSeconds, middleAt(kTipReadyY))), A::moveTo(kDrawInSeconds, middleAt(kTipEndY)), A::fn(rewind), A::delay(kTipPause)});
 }
 
 } // namespace kelvora::atm

@@ -8,13 +8,13 @@ namespace kelvora::atm {
 class Slot : public Sprite {
 public:
     /// Without a stage it is the hint on the screen, into which a card keeps sliding.
-    explicit Slot(Ref<Atm> main = {});
+    explicit Slot(const Ref<Atm>& main = {});
 
     void onEnterTransitionFinish() override;
 
     void onInsertCardAct(Card& card, Callback callback);
     /// The callback runs when the card has flown off the screen.
-    void cardWithdrawal(Callback callback);
+    void cardWithdrawal(const Callback& callback);
     void removeLight() { _light.remove(); }
 
 private:

@@ -19,6 +19,9 @@ namespace kelvora::car {
 namespace {
 
 constexpr double kBgSink = 50;
+constexpr double kCarY = 50;
+/// How much of a taller screen's margin the car rises by.
+constexpr double kCarRise = 0.6;
 constexpr double kCarSize = 0.9;
 constexpr double kCarRunUp = 20;
 
@@ -30,6 +33,10 @@ constexpr double kIdleGapSeconds = 5;
 constexpr const char* kGermsAppearSound = "sfx29803101";
 
 constexpr Vec2 kFoamLift{0, 20};
+
+constexpr double kWindowY = 245;
+constexpr Vec2 kBottleRest{880, 100};
+constexpr double kRagY = 100;
 
 } // namespace
 
@@ -53,7 +60,7 @@ void MainLayer::loadBg() {
 }
 
 void MainLayer::loadCar() {
-    const Vec2 enterPos{V.w_2, 50 + 0.6 * Y_OFFSET};
+    const Vec2 enterPos{V.w_2, kCarY + kCarRise * Y_OFFSET};
     _car = createNode<Car>(enterPos, kCarSize).to(*this);
     _car->anchor(0.5, 0).p(enterPos);
     if (_stageIndex == kGermPhase) _car->px(enterPos.x - _car->cw() - kCarRunUp);
@@ -133,12 +140,12 @@ void MainLayer::isFinishPhaseOne() {
 
 void MainLayer::loadCarWindow() {
     _carWindow = createNode<Window>(*this, "car/window/bg.png").to(*this, Window::kDepth);
-    _carWindow->p(V.w_2, 245 + Y_OFFSET).scale(0);
+    _carWindow->p(V.w_2, kWindowY + Y_OFFSET).scale(0);
 }
 
 void MainLayer::loadWindowDetergent() {
     _windowDetergent = createNode<WindowDetergent>(*this, "car/window/detergent/1.png").to(*this, 200);
-    _windowDetergent->p(880 + X_OFFSET + WindowDetergent::kSlide.x, 100);
+    _windowDetergent->p(kBottleRest + Vec2{X_OFFSET, 0} + WindowDetergent::kSlide);
 }
 
 void MainLayer::removeWindowDetergent() {
@@ -180,7 +187,7 @@ void MainLayer::judgeBubbleOver() {
 }
 
 void MainLayer::loadRag() {
-    createNode<Rag>(*this, "car/rag/1.png").to(*this, 100).p(V.w + Rag::kOffScreen, 100);
+    createNode<Rag>(*this, "car/rag/1.png").to(*this, 100).p(V.w + Rag::kOffScreen, kRagY);
 }
 
 } // namespace kelvora::car

@@ -17,7 +17,7 @@ Hints::Advice Hints::advice() const {
     Advice first;
     for (const auto& instrument : _instruments) {
         if (!instrument || instrument->isLocked()) continue;
-        const Advice found{instrument, instrument->isHeld(), instrument->goalPoint()};
+        Advice found{instrument, instrument->isHeld(), instrument->goalPoint()};
         if (found.isHeld) return found;
         if (!first.instrument) first = found;
     }
