@@ -3,6 +3,7 @@
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/RD.hpp"
 #include "engine/base/Log.hpp"
+#include "kelvora/com/play/Motions.hpp"
 
 namespace kelvora::DispensaryTools {
 
@@ -110,11 +111,7 @@ bool isGuided(const Node& node) {
 
 void breathing(const Ref<Node>& node, double size, double angle, double rate, double turn) {
     if (!node) return log::info("breathing: no node");
-    const double period = drawBreathPeriod();
-    const auto phase = [&](double height, double lean) {
-        return A::union_({A::scaleTo(period, size, height), A::rotateTo(period, angle + lean)});
-    };
-    node->cycle({phase(size - rate, -turn), phase(size, 0), phase(size - rate, turn), phase(size, 0)});
+    node->one(motions::sway(drawBreathPeriod(), size, angle, rate, turn));
 }
 
 std::optional<double> scaleBreath(const Ref<Node>& node, double dx, double dy, std::optional<double> time) {

@@ -89,7 +89,7 @@ TEST_F(AtmTest, TheSlotTakesTheCardWithinItsReachAndSwallowsItWhole) {
 
 TEST_F(AtmTest, TheCardGoesInWhetherTheChildAimsWithTheFingerOrWithTheCard) {
     for (const double belowMouth : {0, 30, 60}) {
-    enter();
+        enter();
         const Card& card = *game().find<Card>();
         const Slot& slot = *game().find<Slot>();
         game().down(game().centreOf(card));

@@ -84,8 +84,8 @@ void Hand::placeToWallet(Money& money, Callback successFn) {
     money.passTo(*this, kFlyingZ);
     const Place place = getPlaceInfo();
     Tool::changeAnchorP(money, {0.5, 0.5});
-    money.line({money.hopInto(place.pos, place.angle, kInsideZ), A::moveBy(kSinkSeconds, kSink), A::fn(std::move(successFn)),
-                A::fn([this] { bounce(*this, kBounce); })});
+    money.line({money.hopInto(place.pos, place.angle, kInsideZ), A::moveBy(kSinkSeconds, kSink),
+                A::fn(std::move(successFn)), A::fn([this] { bounce(*this, kBounce); })});
 }
 
 void Hand::takeMoneyFinished(Money&) {

@@ -165,9 +165,10 @@ void Machine::cashOutTip() {
     _tipMoney = D::img(kBillPicture).to(*this).anchor(kBottomMiddle);
     const auto rewind = [this] { _tipMoney->p(kTipMoneyStart).scale(0.5).opacity(0); };
     rewind();
-    _tipMoney->cycle({A::union_({appearAlong(kTipMoneySeconds, A::moveTo(kTipMoneySeconds, kTipMoneyEnd)),
-                                 A::line({A::scaleTo(kTipMoneySeconds / 2, 0.7), A::scaleTo(kTipMoneySeconds / 2, 0.5)})}),
-                      A::fn(rewind)});
+    _tipMoney->cycle(
+        {A::union_({appearAlong(kTipMoneySeconds, A::moveTo(kTipMoneySeconds, kTipMoneyEnd)),
+                    A::line({A::scaleTo(kTipMoneySeconds / 2, 0.7), A::scaleTo(kTipMoneySeconds / 2, 0.5)})}),
+         A::fn(rewind)});
 }
 
 void Machine::loadTick() {
@@ -216,7 +217,9 @@ void Machine::confirmButtonGuide() {
 void Machine::showAmountUi() {
     _confirmButton.remove();
     playScreenChange();
-    if (_amountUi) _amountUi->line({glideTo(kButtonSeconds, kScreenMiddle), A::delay(kSumShownSeconds), A::scaleTo(kButtonSeconds, 0)});
+    if (_amountUi)
+        _amountUi->line(
+            {glideTo(kButtonSeconds, kScreenMiddle), A::delay(kSumShownSeconds), A::scaleTo(kButtonSeconds, 0)});
 }
 
 void Machine::operationEnded(const Callback& callback) {
@@ -227,7 +230,8 @@ void Machine::invoiceOutAct(Callback callback) {
     const double middle = _invoiceOpening->cw() / 2;
     Sprite& invoice = D::img("atm/invoice.png").to(*_invoiceOpening, -1).p(middle, kInvoiceInsideY);
     soundEffect::playEffect("sfx29801044");
-    const Step flyOff = A::union_({A::moveTo(kHandBackSeconds, {V.w + kFlownOff, V.ch}), A::scaleTo(kHandBackSeconds, 1.2)});
+    const Step flyOff =
+        A::union_({A::moveTo(kHandBackSeconds, {V.w + kFlownOff, V.ch}), A::scaleTo(kHandBackSeconds, 1.2)});
     invoice.line({glideTo(kHandBackSeconds, {middle, kInvoiceOutsideY}),
                   A::fn([this, &invoice] { Tool::resetParent(invoice, _main, Atm::kReturnedZ); }),
                   A::fn(std::move(callback)), A::easing(A::sineIn, flyOff), swelling()});

@@ -29,7 +29,8 @@ void Money::restAt(Vec2 pos, double depth, double angle) {
 
 void Money::enter(double delayTime) {
     lock();
-    line({A::delay(delayTime), A::scaleTo(kGrowSeconds, 1), A::fn([this] { bounce(*this, kBounce, [this] { unlock(); }); })});
+    line({A::delay(delayTime), A::scaleTo(kGrowSeconds, 1),
+          A::fn([this] { bounce(*this, kBounce, [this] { unlock(); }); })});
 }
 
 void Money::passTo(Node& parent, double depth) {

@@ -43,28 +43,31 @@ void Slot::onInsertCardAct(Card& card, Callback callback) {
     _card = card;
     card.stopAllActions(); // After a quick flick the pick-up squash still runs, and would undo the shrinking.
     Tool::resetParent(card, *this, kFrontZ);
-    card.line({A::easing(A::sineOut, A::union_({A::moveTo(kDrawInSeconds, middleAt(kOutsideY)), A::scaleTo(kDrawInSeconds, kCardScale)})),
-               A::fn([this] {
-                   soundEffect::playEffect("sfx29801033");
-                   Tool::resetParent(*_card, *_mclip, 1);
-               }),
-               A::moveTo(kDrawInSeconds, middleAt(kInsideY)), A::fn([this] { removeLight(); }), A::fn(std::move(callback))});
+    card.line(
+        {A::easing(A::sineOut,
+                   A::union_({A::moveTo(kDrawInSeconds, middleAt(kOutsideY)), A::scaleTo(kDrawInSeconds, kCardScale)})),
+         A::fn([this] {
+             soundEffect::playEffect("sfx29801033");
+             Tool::resetParent(*_card, *_mclip, 1);
+         }),
+         A::moveTo(kDrawInSeconds, middleAt(kInsideY)), A::fn([this] { removeLight(); }), A::fn(std::move(callback))});
 }
 
 void Slot::cardWithdrawal(const Callback& callback) {
     soundEffect::playEffect("sfx29801042");
-    _card->line({glideTo(kHandBackSeconds, middleAt(kOutsideY)), A::fn([this, callback] {
-                     Tool::resetParent(*_card, *_main, Atm::kReturnedZ);
-                     _card->line({glideTo(kHandBackSeconds, {V.w + kFlownOff, _card->py()}), A::fn(callback), swelling()});
-                 })});
+    _card->line(
+        {glideTo(kHandBackSeconds, middleAt(kOutsideY)), A::fn([this, callback] {
+             Tool::resetParent(*_card, *_main, Atm::kReturnedZ);
+             _card->line({glideTo(kHandBackSeconds, {V.w + kFlownOff, _card->py()}), A::fn(callback), swelling()});
+         })});
 }
 
 void Slot::insertCardAct() {
     Sprite& card = D::img("atm/machine/slot/3.png").to(*_mclip).anchor(kBottomMiddle);
     const auto rewind = [this, &card] { card.p(middleAt(kTipStartY)).opacity(0); };
     rewind();
-    card.cycle(
-        {appearAlong(kTipSeconds, A::moveTo(kTipSeconds, middleAt(kTipReadyY))), A::moveTo(kDrawInSeconds, middleAt(kTipEndY)), A::fn(rewind), A::delay(kTipPause)});
+    card.cycle({appearAlong(kTipSeconds, A::moveTo(kTipSeconds, middleAt(kTipReadyY))),
+                A::moveTo(kDrawInSeconds, middleAt(kTipEndY)), A::fn(rewind), A::delay(kTipPause)});
 }
 
 } // namespace kelvora::atm
