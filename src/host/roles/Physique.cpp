@@ -11,8 +11,8 @@ constexpr Physique kBaby{
     .armLength = 24,
     .headScale = 0.86,
     .seatOffset = 16,
-    .seatedLegAngle = 62,
-    .seatedLegScale = 1,
+    .seatedLegAngle = 34,
+    .seatedLegScale = 0.95,
     .torsoFit = {0.82, 0.66},
     .sleeveFit = {0.85, 0.54},
     .trouserFit = {0.9, 0.48},
@@ -26,8 +26,8 @@ constexpr Physique kChild{
     .neckY = 104,
     .armLength = 42,
     .seatOffset = 36,
-    .seatedLegAngle = 36,
-    .seatedLegScale = 0.88,
+    .seatedLegAngle = 10,
+    .seatedLegScale = 0.8,
 };
 
 constexpr Physique kAdult{
@@ -37,8 +37,8 @@ constexpr Physique kAdult{
     .neckY = 162,
     .armLength = 57,
     .seatOffset = 58,
-    .seatedLegAngle = 25,
-    .seatedLegScale = 0.7,
+    .seatedLegAngle = 1,
+    .seatedLegScale = 0.9,
     .torsoFit = {1.24, 1.5},
     .sleeveFit = {1.1, 1.42},
     .trouserFit = {1.18, 1.64},

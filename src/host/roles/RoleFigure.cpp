@@ -1,6 +1,7 @@
 #include "host/roles/RoleFigure.hpp"
 
 #include "engine/action/Steps.hpp"
+#include "host/roles/Lap.hpp"
 #include "host/roles/Outfit.hpp"
 
 namespace host {
@@ -18,6 +19,7 @@ constexpr Vec2 kTorsoAnchor{0.5, 72.0 / 76};
 constexpr Vec2 kSleeveAnchor{0.5, 38.0 / 50};
 constexpr Vec2 kTrouserAnchor{0.5, 42.0 / 50};
 constexpr Vec2 kShoeAnchor{0.5, 2.0 / 26};
+constexpr Vec2 kSoleAnchor{0.5, 0.36};
 
 constexpr double kChinBelowNeck = 6;
 constexpr Vec2 kTailRoot{16, 38};
@@ -46,7 +48,7 @@ Stance stanceOf(Pose pose, const Physique& physique) {
     switch (pose) {
     case Pose::Dangling: return {.arms = 38, .legs = 7, .sway = 11, .beat = 0.42};
     case Pose::Falling: return {.arms = 112, .legs = 20, .sway = 12, .beat = 0.12};
-    case Pose::Sitting: return {.arms = 30, .legs = physique.seatedLegAngle};
+    case Pose::Sitting: return {.arms = 2, .legs = physique.seatedLegAngle};
     case Pose::Lying: return {.arms = 9, .legs = 2};
     case Pose::Standing: break;
     }
@@ -68,6 +70,24 @@ void turnAndSway(Limb& limb, double angle, const Stance& stance) {
     limb.line(std::move(steps));
 }
 
+Lap& lapOf(const engine::Node& chest) {
+    return *chest.childrenOf<Lap>().front();
+}
+
+/// Shows the shoe or, where the leg sticks out from a seat, the sole of the shoe or of the bare foot.
+void dressFoot(Sprite& foot, const RoleFigure& figure, const Lap& lap) {
+    const Physique& physique = physiqueOf(figure.member().category);
+    const Outfit& outfit = *findOutfit(figure.outfit());
+    if (figure.pose() == Pose::Sitting && lap._showsSoles) {
+        foot.display(outfit.hasShoes ? outfit.picture("sole") : figure.member().picture("sole")).show();
+        // The sole faces the viewer, so it is not foreshortened with the leg.
+        foot.anchor(kSoleAnchor).scale(physique.shoeFit, physique.shoeFit / physique.seatedLegScale);
+    } else {
+        foot.display(outfit.hasShoes ? outfit.picture("shoe") : "").visible(outfit.hasShoes);
+        foot.anchor(kShoeAnchor).scale(physique.shoeFit);
+    }
+}
+
 } // namespace
 
 RoleFigure::RoleFigure(const CastMember& member)
@@ -77,6 +97,7 @@ RoleFigure::RoleFigure(const CastMember& member)
       _arms{makeArm(Side::Left), makeArm(Side::Right)}, _legs{makeLeg(Side::Left), makeLeg(Side::Right)} {
     _shadow.py(2).scale(_physique.torsoFit.x);
     _torso.anchor(kTorsoAnchor).py(_physique.neckY).scale(_physique.torsoFit.x, _physique.torsoFit.y);
+    make<Lap>(member.category).to(_chest);
     _neck.py(_physique.neckY - kChinBelowNeck);
     _head.scale(_physique.headScale);
     if (member.hasTail) addTail();
@@ -96,7 +117,7 @@ RoleFigure::Leg RoleFigure::makeLeg(Side side) {
     Limb& limb = make<Limb>(side, _member.picture("leg")).to(_body, kLegZ);
     limb.p(limb._dir * _physique.hip.x, _physique.hip.y);
     return {limb, limb.addCover().anchor(kTrouserAnchor).scale(_physique.trouserFit.x, _physique.trouserFit.y),
-            limb.addCover().anchor(kShoeAnchor).py(-_physique.hip.y).scale(_physique.shoeFit)};
+            limb.addCover().py(-_physique.hip.y)};
 }
 
 void RoleFigure::addTail() {
@@ -110,7 +131,8 @@ void RoleFigure::breathe() {
 }
 
 Vec2 RoleFigure::mouthPoint() const {
-    return _neck.point() + Vec2{0, _head.mouth().py() * _physique.headScale};
+    const double sink = _pose == Pose::Sitting ? lapOf(_chest)._sink : 0;
+    return _neck.point() + Vec2{0, _head.mouth().py() * _physique.headScale - sink};
 }
 
 void RoleFigure::setPose(Pose pose) {
@@ -119,7 +141,9 @@ void RoleFigure::setPose(Pose pose) {
         part->stopAllActions();
         part->rotate(0);
     }
-    _body.p({}).scale(1);
+    Lap& lap = lapOf(_chest);
+    lap.visible(pose == Pose::Sitting);
+    _body.p(0, lap.visible() ? -lap._sink : 0).scale(1);
     for (const Arm& arm : _arms) settle(arm);
     for (const Leg& leg : _legs) settle(leg);
     setShadowVisible(_shadowAllowed);
@@ -138,7 +162,11 @@ void RoleFigure::settle(const Arm& arm) {
 void RoleFigure::settle(const Leg& leg) {
     const Stance stance = stanceOf(_pose, _physique);
     turnAndSway(leg.limb, stance.legs, stance);
-    leg.limb.foreshorten(kSettleSeconds, _pose == Pose::Sitting ? _physique.seatedLegScale : 1);
+    const Lap& lap = lapOf(_chest);
+    const Vec2 joint = lap.visible() ? lap.knee() : _physique.hip;
+    leg.limb.p(leg.limb._dir * joint.x, joint.y);
+    leg.limb.foreshorten(kSettleSeconds, lap.visible() ? _physique.seatedLegScale : 1);
+    dressFoot(leg.shoe, *this, lap);
 }
 
 void RoleFigure::playEmoji(Face face) {
@@ -200,10 +228,11 @@ void RoleFigure::setOutfit(int tag) {
         sprite.display(present ? outfit.picture(piece) : "").visible(present);
     };
     wear(_torso, "torso", true);
+    lapOf(_chest).display(outfit.picture("lap"));
     for (const Arm& arm : _arms) wear(arm.sleeve, "sleeve", outfit.hasSleeves);
     for (const Leg& leg : _legs) {
         wear(leg.trouser, "trouser", outfit.hasTrousers);
-        wear(leg.shoe, "shoe", outfit.hasShoes);
+        dressFoot(leg.shoe, *this, lapOf(_chest));
     }
     _head.setHat(outfit.hasHat ? outfit.picture("hat") : "");
 }

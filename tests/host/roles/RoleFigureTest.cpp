@@ -33,9 +33,11 @@ TEST_F(RoleFigureTest, EveryCharacterFaceAndOutfitHasItsPictures) {
         RoleFigure& figure = add(member.name);
         EXPECT_EQ(figure.outfit(), member.outfit);
         for (const Face face : kFaces) figure.playEmoji(face);
+        catalog->picture(member.picture("sole"));
         catalog->picture("common/role_head/" + std::string(member.name) + ".png");
     }
     RoleFigure& model = add("9");
+    model.setPose(Pose::Sitting);
     for (const Outfit& outfit : outfits()) {
         model.setOutfit(outfit.tag);
         EXPECT_EQ(catalog->contains(outfit.picture("trouser")), outfit.hasTrousers) << outfit.tag;
