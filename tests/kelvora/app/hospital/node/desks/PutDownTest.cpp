@@ -3,6 +3,7 @@
 #include "kelvora/app/hospital/node/desks/S_desk4_2.hpp"
 #include "kelvora/app/hospital/node/desks/S_desk_2_1.hpp"
 #include "support/HospitalTest.hpp"
+#include "support/Vacate.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -85,6 +86,7 @@ protected:
 
     /// So that nothing but the furniture is offered a drop.
     void clearFloor() {
+        support::vacateProps(game());
         for (Movable* node : game().findAll<Movable>()) {
             if (!node->isRemoved()) node->remove();
         }

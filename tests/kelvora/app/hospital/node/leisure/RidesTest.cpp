@@ -3,6 +3,7 @@
 #include "kelvora/app/hospital/node/leisure/S_horse.hpp"
 #include "kelvora/app/hospital/node/leisure/S_swing.hpp"
 #include "support/HospitalTest.hpp"
+#include "support/Vacate.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -23,6 +24,7 @@ Vec2 seatOf(const Role& role, const Node& space) {
 TEST_F(RidesTest, RolesOfEverySizeStayOnTheSwingsBoard) {
     for (const auto size : support::kShapes) {
         open(5, {.size = size});
+        support::vacateProps(game());
         auto& swing = prop<S_swing>();
         for (const auto [name, legAngle] : kRiders) {
             SCOPED_TRACE(name);
@@ -50,6 +52,7 @@ TEST_F(RidesTest, RolesOfEverySizeStayOnTheSwingsBoard) {
 
 TEST_F(RidesTest, TheSwingTakesOnlyARoleAndOnlyAtRest) {
     open(5);
+    support::vacateProps(game());
     auto& swing = prop<S_swing>();
     Movable& toy = spawn("D_toy");
     carry(toy, swing, {80, 50});
@@ -71,6 +74,7 @@ TEST_F(RidesTest, TheSwingTakesOnlyARoleAndOnlyAtRest) {
 
 TEST_F(RidesTest, SavedRidersRideOnAndKeepTheirPlaces) {
     open(5);
+    support::vacateProps(game());
     Role& swinger = spawnRole("9");
     carry(swinger, prop<S_swing>(), {80, 50});
     Role& rider = spawnRole("13");
@@ -101,6 +105,7 @@ TEST_F(RidesTest, SavedRidersRideOnAndKeepTheirPlaces) {
 
 TEST_F(RidesTest, RolesOfEverySizeSitInTheSaddle) {
     open(5);
+    support::vacateProps(game());
     auto& horse = prop<S_horse>();
     for (const Rider& rider : kRiders) {
         SCOPED_TRACE(rider.name);
@@ -121,6 +126,7 @@ TEST_F(RidesTest, RolesOfEverySizeSitInTheSaddle) {
 
 TEST_F(RidesTest, BothRidesFallSilentWhenTheFloorIsLeft) {
     open(5);
+    support::vacateProps(game());
     carry(spawnRole("2"), prop<S_horse>(), {110, 54}, 10);
     carry(spawnRole("9"), prop<S_swing>(), {80, 50}, 1.2);
     const std::array<Sound, 2> sounds{prop<S_horse>()._snd, prop<S_swing>()._workSnd};
@@ -131,6 +137,7 @@ TEST_F(RidesTest, BothRidesFallSilentWhenTheFloorIsLeft) {
 
 TEST_F(RidesTest, ARiderSnatchedFromTheHorseNeverNods) {
     open(5);
+    support::vacateProps(game());
     Role& role = spawnRole("9");
     carry(role, prop<S_horse>(), {110, 54}, 0.2);
     ASSERT_NE(role.holder(), nullptr);
@@ -142,6 +149,7 @@ TEST_F(RidesTest, ARiderSnatchedFromTheHorseNeverNods) {
 
 TEST_F(RidesTest, OneBabySleepsInTheCradleWhoseKeysStillPlay) {
     open(3);
+    support::vacateProps(game());
     Role& child = spawnRole("9");
     carry(child, prop<S_cradle>(), {125, 100});
     EXPECT_TRUE(isOnFloor(child));

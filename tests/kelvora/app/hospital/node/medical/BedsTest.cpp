@@ -10,6 +10,7 @@
 #include "kelvora/app/hospital/node/medical/S_ophthalmologyBed.hpp"
 #include "kelvora/app/hospital/node/medical/S_oxygen_mask.hpp"
 #include "support/HospitalTest.hpp"
+#include "support/Vacate.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -47,6 +48,7 @@ struct BedsTest : support::HospitalTest {
 
 TEST_F(BedsTest, EverySizeLiesOnThePillowAndUnderTheQuiltOfAWardBed) {
     open(4);
+    support::vacateProps(game());
     for (S_wardBed* bed : game().findAll<S_wardBed>()) {
         for (const char* name : kEverySize) {
             Role& role = layIn(*bed, name);
@@ -75,6 +77,7 @@ TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
         }
     };
     open(2);
+    support::vacateProps(game());
     tryOut(prop<S_ophthalmologyBed>(), false);
     tryOut(prop<S_ct_bed>(), false);
     rideTo(4);
@@ -84,6 +87,7 @@ TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
 
 TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     open(4);
+    support::vacateProps(game());
     auto& bed = prop<S_hospitalChildBed>();
     const RecordId id = layIn(bed)._myInfo.id;
     Role& second = spawnRole("2");
@@ -120,6 +124,7 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
 
 TEST_F(BedsTest, BedsideTablesLeaveAPatientAtThePillowToTheBed) {
     open(4);
+    support::vacateProps(game());
     for (S_wardBed* bed : game().findAll<S_wardBed>()) {
         Role& role = spawnRole();
         carry(role, *bed, {bed->cw() - 20, 150});
@@ -129,6 +134,7 @@ TEST_F(BedsTest, BedsideTablesLeaveAPatientAtThePillowToTheBed) {
 
 TEST_F(BedsTest, SmallThingsGoOnTheMattress) {
     open(4);
+    support::vacateProps(game());
     auto& bed = prop<S_hospitalBedstead>();
     auto& toy = spawn("D_toy");
     carry(toy, bed, {300, 150});
@@ -140,6 +146,7 @@ TEST_F(BedsTest, SmallThingsGoOnTheMattress) {
 
 TEST_F(BedsTest, TheCouchMovesInStepsEvenWithATableThatIsTooShort) {
     open(3);
+    support::vacateProps(game());
     const Params tooShort{{"tag", 2}, {"limitStatus", 3}, {"position", Vec2{2400, 120}}, {"z", 0}};
     auto& couch = LifeTool::loadUI<S_check_bed>(tooShort, LifeTool::rootNode());
     auto& keys = LifeTool::loadUI<S_checkbedbutton>(
@@ -161,6 +168,7 @@ TEST_F(BedsTest, TheCouchMovesInStepsEvenWithATableThatIsTooShort) {
 
 TEST_F(BedsTest, TheEscortBedComesBackUnfoldedOnlyForASleeper) {
     open(4);
+    support::vacateProps(game());
     const RecordId id = layIn(prop<S_escortBed>(), "14")._myInfo.id;
     restart();
     tapOn(prop<S_escortBed>(), Vec2{280, 30});
@@ -188,6 +196,7 @@ struct OxygenMaskTest : BedsTest {
 
 TEST_F(OxygenMaskTest, ReachesEveryPatientInItsBed) {
     open(4);
+    support::vacateProps(game());
     int tag = 0;
     for (const char* bed : {"bed1", "bed2", "bedVip"}) {
         auto& mask = prop<S_oxygen_mask>(++tag);
@@ -207,6 +216,7 @@ TEST_F(OxygenMaskTest, ReachesEveryPatientInItsBed) {
 
 TEST_F(OxygenMaskTest, GoesHomeWhenItsWearerLeavesAndIsSavedAtHome) {
     open(4);
+    support::vacateProps(game());
     auto& mask = prop<S_oxygen_mask>(1);
     const Vec2 home = mask.point();
     Role& role = layIn(*mainLayer()._beds["bed1"]);
