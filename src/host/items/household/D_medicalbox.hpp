@@ -8,7 +8,7 @@ namespace host {
 class D_medicalbox : public DynamicNode {
 public:
     static constexpr const char* TAG = "D_medicalbox";
-    enum OpenTag { Open = 1, Shut = 2 };
+    enum OpenTag { Shut = 1, Open = 2 };
 
     explicit D_medicalbox(const Params& params);
 

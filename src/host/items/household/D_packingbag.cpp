@@ -8,7 +8,11 @@
 namespace host {
 namespace {
 
+/// The room for a single gift, and for each of several.
 constexpr Size kRoom{52, 56};
+constexpr Size kSharedRoom{35, 50};
+/// In degrees for each unit off the middle: things that stand close together fan out, so that each can be seen.
+constexpr double kFanning = 1.7;
 constexpr Vec2 kMiddle{55, 8};
 constexpr double kContentsZ = -1;
 constexpr double kBackZ = -2;
@@ -32,7 +36,8 @@ void D_packingbag::onRender() {
 double D_packingbag::getNodeSize(const DynamicNode& item) const {
     const double unit = item.worldBox().w / item.cw();
     const Rect whole = item.wholeBox();
-    return std::min({item._size, kRoom.w * unit / whole.w, kRoom.h * unit / whole.h});
+    const Size room = childrenOf<DynamicNode>().size() > 1 ? kSharedRoom : kRoom;
+    return std::min({item._size, room.w * unit / whole.w, room.h * unit / whole.h});
 }
 
 void D_packingbag::putNodeInside(DynamicNode& item) {
@@ -42,6 +47,7 @@ void D_packingbag::putNodeInside(DynamicNode& item) {
 }
 
 void D_packingbag::standInside(DynamicNode& item, Vec2 place) {
+    item.rotate(0);
     const double size = getNodeSize(item);
     item.scale(size).p(place + item.anchorOffset(size));
     seal();
@@ -51,6 +57,7 @@ void D_packingbag::seal() {
     for (DynamicNode* item : childrenOf<DynamicNode>()) {
         Tool::cascadeSetIgnoreTouch(*item);
         Tool::cascadeSetIgnoreDetect(*item);
+        item->rotate(kFanning * (item->px() - kMiddle.x));
     }
 }
 

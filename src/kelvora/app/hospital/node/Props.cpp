@@ -14,7 +14,6 @@ void furnishHospital() {
     registerDesks(registry);
     registerDustbins(registry);
     registerEntrances(registry);
-    registerFurniture(registry);
     registerHelpers(registry);
     registerKitchen(registry);
     registerLeisure(registry);

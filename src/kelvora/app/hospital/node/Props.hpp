@@ -17,7 +17,6 @@ void registerCabinets(host::NodeRegistry& registry);
 void registerDesks(host::NodeRegistry& registry);
 void registerDustbins(host::NodeRegistry& registry);
 void registerEntrances(host::NodeRegistry& registry);
-void registerFurniture(host::NodeRegistry& registry);
 void registerHelpers(host::NodeRegistry& registry);
 void registerKitchen(host::NodeRegistry& registry);
 void registerLeisure(host::NodeRegistry& registry);

@@ -1,7 +1,8 @@
 #include "kelvora/app/hospital/node/cabinets/S_baseCupboard.hpp"
 
+#include "host/items/household/D_medicalbox.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -15,11 +16,10 @@ constexpr double kShrinksBelow = 90;
 constexpr double kLargeSide = 100;
 constexpr double kShrunk = 0.75;
 
-/// In this state a medical box goes in whatever its size.
-constexpr int kStowableBoxTag = 2;
-
+/// An opened first-aid case goes in however far its lid and its contents stick out.
 bool alwaysFits(const Movable& node) {
-    return node.is("d_medicalbox") && node._myInfo.params.integer("openTag", kStowableBoxTag) == kStowableBoxTag;
+    const auto* box = dynamic_cast<const D_medicalbox*>(&node);
+    return box && box->_openTag == D_medicalbox::Open;
 }
 
 } // namespace
@@ -29,8 +29,8 @@ void S_baseCupboard::loadOther() {
 }
 
 void S_baseCupboard::initData() {
+    stowContents(*this);
     for (Movable* node : childrenOf<Movable>()) {
-        Tool::cascadeSetIgnoreDetect(*node);
         if (const auto size = getPutSize(*node, footY(*node))) node->scale(*size);
     }
 }

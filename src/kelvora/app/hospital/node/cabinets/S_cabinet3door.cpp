@@ -1,9 +1,9 @@
 #include "kelvora/app/hospital/node/cabinets/S_cabinet3door.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_floor1cabinet3.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_toothcabinet.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {

@@ -1,7 +1,7 @@
 #include "kelvora/app/hospital/node/cabinets/S_cabinet_grid.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {

@@ -1,8 +1,8 @@
 #include "kelvora/app/hospital/node/cabinets/S_floor1cabinet3.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_glassdoor.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_right_cabinet_door.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -14,6 +14,9 @@ constexpr double kCoverDepth = 10000;
 
 constexpr Size kLargest{150, 200};
 constexpr double kLowestDrop = -30;
+/// The frame reaches further left than the box.
+constexpr RectZone kInside{-20, kBox.w - 40, 10, 20};
+constexpr double kLeftmostMiddle = 10;
 constexpr double kSettleHeight = 2;
 
 } // namespace
@@ -45,7 +48,8 @@ Answer S_right_cabinet::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Whole);
     if (drop.x < 0 || drop.x > cw() || drop.y <= kLowestDrop) return Answer::Refused;
     if (drop.w > kLargest.w || drop.h > kLargest.h) return Answer::Refused;
-    return drop.limit(10, cw() - drop.w / 2 - 40, 10, 20).place({.high = kSettleHeight});
+    const double left = std::max(kLeftmostMiddle, kInside.left + drop.w / 2);
+    return drop.limit(left, kInside.right - drop.w / 2, kInside.bottom, kInside.top).place({.high = kSettleHeight});
 }
 
 } // namespace kelvora::hospital

@@ -1,7 +1,7 @@
 #include "kelvora/app/hospital/node/cabinets/S_right_cabinet2.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -29,7 +29,7 @@ void S_right_cabinet2::loadOther() {
 }
 
 void S_right_cabinet2::initData() {
-    for (DynamicNode* item : childrenOf<DynamicNode>()) Tool::cascadeSetIgnoreDetect(*item);
+    stowContents(*this);
 }
 
 Answer S_right_cabinet2::staticJudgeNode(Movable& node) {

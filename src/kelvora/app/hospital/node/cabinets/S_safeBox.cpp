@@ -3,8 +3,8 @@
 #include "duredirodoz/ActionFn.hpp"
 #include "host/items/D_key.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_toothdoor.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -47,7 +47,7 @@ void S_safeBox::loadOther() {
 
 void S_safeBox::initData() {
     for (S_toothdoor* shutter : childrenOf<S_toothdoor>()) _shutter = *shutter;
-    for (DynamicNode* item : childrenOf<DynamicNode>()) Tool::cascadeSetIgnoreDetect(*item);
+    stowContents(*this);
     showStatus();
     replaceLostKey();
 }

@@ -1,8 +1,8 @@
 #include "kelvora/app/hospital/node/cabinets/S_snackFridge.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
 #include "kelvora/app/hospital/node/cabinets/S_cabinet_door.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -24,7 +24,7 @@ void S_snackFridge::loadOther() {
 }
 
 void S_snackFridge::initData() {
-    for (DynamicNode* item : childrenOf<DynamicNode>()) Tool::cascadeSetIgnoreDetect(*item);
+    stowContents(*this);
 }
 
 bool S_snackFridge::isShutAt(double x) const {

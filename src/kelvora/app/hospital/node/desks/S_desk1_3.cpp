@@ -27,6 +27,10 @@ constexpr double kPackingRight = 300;
 constexpr double kPackingSeconds = 0.5;
 
 constexpr Vec2 kMedicineBag{246, 100};
+/// An earlier bag makes way to somewhere in front of the desk.
+constexpr int kScatter = 160;
+constexpr int kNearestGap = 20;
+constexpr int kWidestGap = 60;
 constexpr std::array<Vec2, 3> kInsidePlaces{{{40, 5}, {55, 5}, {70, 5}}};
 
 } // namespace
@@ -77,14 +81,26 @@ void S_desk1_3::placeFixPos(Movable& node) {
     handToCabinet(node);
 }
 
+void S_desk1_3::makeRoomForBag() {
+    for (D_packingbag* bag : childrenOf<D_packingbag>()) {
+        if (std::abs(bag->px() - kMedicineBag.x) >= bag->cw() / 2) continue;
+        bag->lift();
+        const Vec2 foot = LifeTool::rootNode().toLocal(toWorld({bag->px(), 0}));
+        bag->placeFloor(foot + Vec2{N::random(-kScatter, kScatter), -N::random(kNearestGap, kWidestGap)});
+    }
+}
+
 void S_desk1_3::creatPackingBag(const std::vector<int>& list) {
     if (list.empty()) return;
+    makeRoomForBag();
     auto& bag = LifeTool::loadUI<D_packingbag>({{"position", kMedicineBag}, {"status", 1}}, *this);
     for (std::size_t index = 0; index < std::min(list.size(), kInsidePlaces.size()); ++index) {
         LayoutEntry entry = dispensarymedicine::Config::medicineConfig(list[index]);
-        entry.params.set("z", -1).set("position", kInsidePlaces[index]);
-        bag.standInside(dynamic_cast<DynamicNode&>(LifeTool::loadUIAndChild(entry, bag)), kInsidePlaces[index]);
+        // By its foot, about which it leans in the bag.
+        entry.params.set("z", -1).set("anchor", Vec2{0.5, 0}).set("position", kInsidePlaces[index]);
+        LifeTool::loadUIAndChild(entry, bag);
     }
+    for (DynamicNode* medicine : bag.childrenOf<DynamicNode>()) bag.standInside(*medicine, medicine->_position);
     LifeTool::saveData(bag);
 }
 

@@ -27,6 +27,10 @@ public:
     void packing(DynamicNode& item);
 
     Ref<S_packing_area> _packingArea;
+
+private:
+    /// A bag that has not been fetched hops to the floor, so that the next one does not hide it.
+    void makeRoomForBag();
 };
 
 } // namespace kelvora::hospital

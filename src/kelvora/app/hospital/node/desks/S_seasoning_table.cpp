@@ -1,6 +1,7 @@
 #include "kelvora/app/hospital/node/desks/S_seasoning_table.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -30,7 +31,7 @@ void S_seasoning_table::loadOther() {
 }
 
 void S_seasoning_table::initData() {
-    for (Movable* held : childrenOf<Movable>()) Tool::cascadeSetIgnoreDetect(*held);
+    stowContents(*this);
 }
 
 Answer S_seasoning_table::staticJudgeNode(Movable& node) {
@@ -39,14 +40,9 @@ Answer S_seasoning_table::staticJudgeNode(Movable& node) {
         return Answer::Refused;
     }
     drop.w = Drop(*this, node, DropBox::Interactive).w;
-    if (drop.y > kHighestForLower) {
-        drop.into(kUpper);
-        drop.place({.z = kUpperShelfZ + floorDepth(drop.y), .high = kSettle});
-    } else {
-        drop.into(kLower).place({.high = kSettle});
-    }
-    Tool::cascadeSetIgnoreDetect(node);
-    return Answer::Handled;
+    if (drop.y <= kHighestForLower) return stow(drop.into(kLower), node, {.high = kSettle});
+    drop.into(kUpper);
+    return stow(drop, node, {.z = kUpperShelfZ + floorDepth(drop.y), .high = kSettle});
 }
 
 void S_seasoning_table::nodeTouchBegan(DynamicNode& item) {

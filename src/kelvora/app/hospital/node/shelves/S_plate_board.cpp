@@ -1,6 +1,7 @@
 #include "kelvora/app/hospital/node/shelves/S_plate_board.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -37,7 +38,7 @@ void S_plate_board::loadOther() {
 }
 
 void S_plate_board::initData() {
-    for (Movable* held : childrenOf<Movable>()) Tool::cascadeSetIgnoreDetect(*held);
+    stowContents(*this);
 }
 
 std::optional<double> S_plate_board::getZorByIndex(int index, Vec2 pos) {
@@ -52,9 +53,8 @@ Answer S_plate_board::staticJudgeNode(Movable& node) {
 
     const double front = board == kLower ? kLowerFront : kUpperFront;
     drop.into(RectZone{kLeft, cw() - kRightMargin, front, front + kBoardDepth});
-    drop.place({.z = getZorByIndex(board, drop.point()), .high = kSettle});
-    if (board == kLower) Tool::cascadeSetIgnoreDetect(node);
-    return Answer::Handled;
+    const Landing landing{.z = getZorByIndex(board, drop.point()), .high = kSettle};
+    return board == kLower ? stow(drop, node, landing) : drop.place(landing);
 }
 
 void S_plate_board::nodeTouchBegan(DynamicNode& item) {

@@ -176,6 +176,49 @@ TEST_F(CabinetsTest, CupboardsShrinkWhatIsLargeAndTheirDoorsDoNotDrift) {
     EXPECT_NEAR(bottomIn(role, cabinet).x, 140, 0.01);
 }
 
+TEST_F(CabinetsTest, AnOversizedFirstAidCaseFitsACupboardOnlyWhileOpened) {
+    openEmpty(1);
+    tapEvery<S_cabinet3door>();
+    for (const int openTag : {1, 2}) {
+        auto& cabinet = prop<S_floor1cabinet3>();
+        Movable& box = spawn("D_medicalbox", {{"openTag", openTag}, {"size", 1.6}});
+        const bool opened = box.image().ends_with("open.png");
+        EXPECT_EQ(opened, openTag == 2);
+        carry(box, cabinet, {240, 20});
+        EXPECT_EQ(box.holder() == &cabinet, opened);
+        box.remove();
+    }
+}
+
+TEST_F(CabinetsTest, AMirroredCabinetStandsOverTheSameCompartments) {
+    openEmpty(1);
+    auto& plain = prop<S_floor1cabinet3>();
+    auto& mirrored =
+        LifeTool::loadUI<S_floor1cabinet3>({{"position", plain.point()}, {"isFlix", true}}, *plain.parent());
+    const auto paintedSpan = [](const LifeNode& cabinet) {
+        std::vector<int> xs;
+        for (int x = 0; x < 360; ++x) {
+            if (cabinet.isPaintedAt(cabinet.toWorld({x, 200}))) xs.push_back(x);
+        }
+        return Vec2{xs.at(0), xs.back()};
+    };
+    EXPECT_LT((paintedSpan(mirrored) - paintedSpan(plain)).length(), 6);
+}
+
+TEST_F(CabinetsTest, ADoorFollowsItsOwnRecordAndStaysShutDuringARenovation) {
+    openEmpty(3);
+    auto& fridge = prop<S_snackFridge>();
+    const Params doorInfo{{"open", Vec2{-40, 120}}, {"close", Vec2{20, 150}}};
+    for (const bool renovation : {false, true}) {
+        fridge._isCanRenovation = renovation;
+        auto& door = LifeTool::loadUI<S_cabinet_door>({{"status", 1}, {"doorInfo", doorInfo}}, fridge);
+        game().step();
+        EXPECT_EQ(door.point(), renovation ? Vec2(20, 150) : Vec2(-40, 120));
+        EXPECT_EQ(door._ignoreDetect, !renovation);
+        door.remove();
+    }
+}
+
 TEST_F(CabinetsTest, ToothCabinetHasItsOwnCupboards) {
     openEmpty(2);
     tap(prop<S_cabinet3door>(2));
@@ -196,7 +239,10 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     openEmpty(4);
     expectDrops<S_right_cabinet>({{{60, 100}, {}}});
     tap(prop<S_right_cabinet>(), Vec2{41, 150});
-    expectDrops<S_right_cabinet>({{{60, 100}, Vec2{60, 20}}, {{100, 30}, {}, {151, 40}}});
+    expectDrops<S_right_cabinet>({{{60, 100}, Vec2{60, 20}},
+                                  {{5, 100}, Vec2{10, 20}},
+                                  {{5, 100}, Vec2{30, 20}, {100, 40}},
+                                  {{100, 30}, {}, {151, 40}}});
     tap(prop<S_right_cabinet>(), Vec2{140, 150});
     EXPECT_FALSE(prop<S_right_cabinet>().isOpen());
 
@@ -244,7 +290,44 @@ TEST_F(CabinetsTest, CabinetDrawersTakeAndGiveOnlyWhileOpen) {
         EXPECT_TRUE(isOnFloor(again(id)));
         tap(rebuilt, Vec2{10, 10});
     }
-    expectDrops<S_chest>({{{20, 230}, Vec2{34, 182}}});
+    expectDrops<S_chest>({{{20, 270}, Vec2{34, 222}}});
+}
+
+TEST_F(CabinetsTest, BothCabinetDrawersCanBeOpenAndInUseAtOnce) {
+    openEmpty(1);
+    for (const int tag : {1, 2}) {
+        auto& drawer = prop<S_cabinetdrawer>(tag);
+        Movable& item = block({40, 30});
+        EXPECT_EQ(drawer.judgeDetect(item), std::nullopt);
+        tap(drawer, Vec2{80, 40});
+        ASSERT_TRUE(drawer.isOpen()) << tag;
+        EXPECT_EQ(drawer.judgeDetect(item), Answer::Refused) << "it lies on the floor below";
+        carry(item, drawer, {80, 55});
+        EXPECT_EQ(item.holder(), &drawer);
+    }
+}
+
+TEST_F(CabinetsTest, AMirroredDrawerFrontMovesToTheOtherSideOfItsChest) {
+    openEmpty(1);
+    auto& drawer = prop<S_cabinetdrawer>(1);
+    Node& front = *game().findPictures("draw1_1.png").back();
+    front.px(80);
+    drawer.setFilpXStatus(true);
+    EXPECT_EQ(front.px(), 110);
+}
+
+TEST_F(CabinetsTest, ADrumstickReachesDownIntoASmallDrawer) {
+    openEmpty(3);
+    tap(prop<S_drawer>(2));
+    Movable& stick = spawn("D_drumstick");
+    const RecordId id = stick._myInfo.id;
+    carry(stick, prop<S_drawer>(2), {20, 30});
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_NEAR(again(id).py(), 82, 0.01);
+        EXPECT_LT(bottomIn(again(id), prop<S_drawer>(2)).y, 40) << "well below the rim at the back";
+        rideAwayAndBack();
+        tap(prop<S_drawer>(2));
+    }
 }
 
 TEST_F(CabinetsTest, ToyDrawersJumpOutAndAreBuiltShut) {

@@ -27,8 +27,8 @@ protected:
             EXPECT_EQ(contents[index]->_myInfo.node, wanted.node);
             EXPECT_EQ(contents[index]->_tag, wanted.params.integer("tag"));
             EXPECT_EQ(contents[index]->childrenOf<DynamicNode>().size(), wanted.child.size());
-            EXPECT_NEAR(bottomIn(*contents[index], *bag()).x, 40 + 15 * index, 0.1);
-            EXPECT_NEAR(bottomIn(*contents[index], *bag()).y, 5, 0.1);
+            EXPECT_NEAR(contents[index]->px(), 40 + 15 * index, 0.1);
+            EXPECT_NEAR(contents[index]->py(), 5, 0.1);
         }
     }
 };
@@ -71,6 +71,17 @@ TEST_F(PickUpDeskTest, EveryMedicineFitsTheBagAndComesOutWhole) {
     }
     restart();
     EXPECT_FALSE(bag());
+}
+
+TEST_F(PickUpDeskTest, ABagThatWasNotFetchedMakesWayForTheNext) {
+    open(1);
+    prop<S_desk1_3>().creatPackingBag({1, 2, 3});
+    const RecordId first = bag()->_myInfo.id;
+    prop<S_desk1_3>().creatPackingBag({4, 5, 6});
+    restart();
+    EXPECT_TRUE(isOnFloor(again(first)));
+    EXPECT_EQ(again(first).childrenOf<DynamicNode>().size(), 3);
+    EXPECT_EQ(prop<S_desk1_3>().childrenOf<D_packingbag>().size(), 1);
 }
 
 TEST_F(PickUpDeskTest, AGiftIsWrappedDropsToTheFloorAndCanBeUnpacked) {

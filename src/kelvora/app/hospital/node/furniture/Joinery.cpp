@@ -1,4 +1,4 @@
-#include "kelvora/app/hospital/node/cabinets/Joinery.hpp"
+#include "kelvora/app/hospital/node/furniture/Joinery.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
 
@@ -13,6 +13,10 @@ Sprite& fitPicture(Node& parent, const std::string& path, Vec2 anchor, Vec2 posi
 Answer stow(const Drop& drop, Movable& node, const Landing& landing) {
     Tool::cascadeSetIgnoreDetect(node);
     return drop.place(landing);
+}
+
+void stowContents(LifeNode& prop) {
+    for (Movable* held : prop.childrenOf<Movable>()) Tool::cascadeSetIgnoreDetect(*held);
 }
 
 Answer letFall(Movable& node) {

@@ -5,7 +5,7 @@
 
 namespace kelvora::hospital {
 
-// What the cabinets share.
+// What cabinets, racks and shelves share.
 
 inline constexpr Vec2 kByCorner{0, 0};
 inline constexpr Vec2 kByFoot{0.5, 0};
@@ -18,6 +18,8 @@ Sprite& fitPicture(Node& parent, const std::string& path, Vec2 anchor, Vec2 posi
 
 /// Places the node, and lets nothing be stacked on it until it is picked up.
 Answer stow(const Drop& drop, Movable& node, const Landing& landing = {});
+/// The same for all that a prop holds when the floor is built.
+void stowContents(LifeNode& prop);
 /// Lets the node fall from where it was released.
 Answer letFall(Movable& node);
 
