@@ -10,7 +10,7 @@ namespace {
 using engine::atlas::kBytesPerPixel;
 using engine::atlas::kPageSide;
 
-constexpr int kPagesAcross = 8;
+constexpr int kPagesAcross = 12;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec4 corner;
@@ -41,6 +41,10 @@ BareGl::BareGl() : _program(glCreateProgram()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
 void BareGl::upload(engine::TextureId, int layer, int w, std::string_view pixels) {
@@ -48,7 +52,8 @@ void BareGl::upload(engine::TextureId, int layer, int w, std::string_view pixels
                     static_cast<GLsizei>(pixels.size() / kBytesPerPixel / w), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-void BareGl::draw(const engine::BatchState&, std::span<const engine::Vertex> quads) {
+void BareGl::draw(const engine::BatchState& state, std::span<const engine::Vertex> quads) {
+    if (state.writtenBits != 0 || state.target != engine::TextureId::None) return;
     for (std::size_t first = 0; first < quads.size(); first += 4)
         for (const int corner : {0, 1, 2, 0, 2, 3}) {
             const engine::Vertex& vertex = quads[first + corner];
@@ -57,17 +62,15 @@ void BareGl::draw(const engine::BatchState&, std::span<const engine::Vertex> qua
             _corners.push_back(
                 {vertex.x, vertex.y, (column + vertex.u) / kPagesAcross, (row + vertex.v) / kPagesAcross});
         }
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 }
 
 void BareGl::drawFrame() const {
     glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(_program);
     glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::span(_corners).size_bytes(), _corners.data(), GL_STREAM_DRAW);
+    glDisable(GL_STENCIL_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size()));

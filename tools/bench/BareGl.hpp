@@ -1,24 +1,21 @@
 #pragma once
 
-#include "engine/render/Backend.hpp"
+#include "NullBackend.hpp"
 
 namespace bench {
 
-/// The yardstick. It poses as a backend to learn the pages and quads of one frame, and then draws them as cheaply as
-/// OpenGL allows: one ordinary texture, one buffer that never changes, one draw call.
-class BareGl final : public engine::Backend {
+/// The yardstick. It poses as a backend to learn the pages and quads of a frame, and then draws them as cheaply as
+/// OpenGL allows: one ordinary texture, one draw call, no tints, shaders, stencils or canvases.
+class BareGl final : public NullBackend {
 public:
     BareGl();
 
+    /// Draws the frame that it has learnt last.
     void drawFrame() const;
 
-    engine::TextureId createTexture(int, int, int) override { return engine::TextureId{_texture}; }
-    void destroyTexture(engine::TextureId) override {}
     void upload(engine::TextureId, int layer, int w, std::string_view pixels) override;
-    void beginFrame(const engine::Rect&) override {}
-    void clearStencil(std::uint8_t) override {}
-    void draw(const engine::BatchState&, std::span<const engine::Vertex> quads) override;
-    engine::Screenshot readBack(engine::Size) override { return {}; }
+    void beginFrame(const engine::Rect&) override { _corners.clear(); }
+    void draw(const engine::BatchState& state, std::span<const engine::Vertex> quads) override;
 
 private:
     unsigned _program = 0;

@@ -2,6 +2,8 @@
 #include "engine/action/Motion.hpp"
 #include "engine/action/Steps.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -117,7 +119,7 @@ private:
 
 Steps reversed(const Steps& steps) {
     Steps backwards;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) backwards.push_back(step->reverse());
+    std::transform(steps.rbegin(), steps.rend(), std::back_inserter(backwards), std::mem_fn(&Step::reverse));
     return backwards;
 }
 
@@ -140,8 +142,9 @@ Step line(Steps steps) {
 Step union_(Steps steps) {
     double duration = 0;
     for (const Step& step : steps) duration = std::max(duration, step.duration());
-    return makeStep({duration, [=](Node& node) { return std::make_unique<Union>(steps, duration, node); },
-                     [=] { return union_(reversed(steps)); }});
+    const auto shared = std::make_shared<const Steps>(std::move(steps));
+    return makeStep({duration, [=](Node& node) { return std::make_unique<Union>(*shared, duration, node); },
+                     [shared] { return union_(reversed(*shared)); }});
 }
 
 Step cycle(Steps steps) {

@@ -232,7 +232,8 @@ Step fileNames(std::vector<std::string> paths, double secondsPerFrame) {
 }
 
 Step tween(double seconds, std::function<void(double progress)> apply) {
-    return timed(seconds, [=](Node&) { return [=](Node&, double progress) { apply(progress); }; });
+    return timed(seconds,
+                 [apply = std::move(apply)](Node&) { return [=](Node&, double progress) { apply(progress); }; });
 }
 
 } // namespace engine::steps

@@ -102,9 +102,10 @@ const Wave* Audio::load(const std::string& id) {
     if (isNew) {
         const std::string path = "sounds/" + id + ".wav";
         if (auto wave = Wave::parse(Files::get().read(path).value_or(""))) {
-            // Without a speaker only the length matters.
-            if (!_speaker) wave->samples = std::vector<std::int16_t>();
             entry->second = std::make_unique<Wave>(std::move(*wave));
+            if (_speaker) _speaker->keep(*entry->second);
+            // From here on only the length matters.
+            entry->second->samples = std::vector<std::int16_t>();
         } else {
             Files::get().reportMissing(path);
         }

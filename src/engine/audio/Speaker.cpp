@@ -60,17 +60,18 @@ Speaker::~Speaker() {
     alcMakeContextCurrent(nullptr);
 }
 
-Channel Speaker::start(const Wave& wave, bool loop) {
+void Speaker::keep(const Wave& wave) {
     ALuint& buffer = _buffers[&wave];
-    if (!buffer) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                     static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.rate);
-    }
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                 static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.rate);
+}
+
+Channel Speaker::start(const Wave& wave, bool loop) {
     ALuint source = 0;
     alGenSources(1, &source);
     if (!source) return {};
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(_buffers.at(&wave)));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
     return Channel(source);

@@ -29,7 +29,9 @@ public:
     static std::unique_ptr<Speaker> open(AudioOutput output);
     ~Speaker();
 
-    /// The wave must outlive the speaker, and the speaker the channel. Empty when the mixer is full.
+    /// Copies the samples, after which the wave no longer needs them. The wave must outlive the speaker.
+    void keep(const Wave& wave);
+    /// Sounds a wave that is kept. The speaker must outlive the channel, which is empty when the mixer is full.
     Channel start(const Wave& wave, bool loop);
     /// Mixes the next frames of a loopback output.
     std::vector<float> render(int frames);

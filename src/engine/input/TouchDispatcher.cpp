@@ -7,12 +7,13 @@
 namespace engine {
 namespace {
 
-/// The visible nodes that take touches, in the order in which they are drawn.
+/// The visible nodes that take touches, the front-most first.
 std::vector<Ref<Node>> boundNodesIn(Node& root) {
     std::vector<Ref<Node>> bound;
     root.inDrawOrder([&](Node& node) {
         if (node.isTouchBound() && node.isShown()) bound.emplace_back(node);
     });
+    std::ranges::reverse(bound);
     return bound;
 }
 
@@ -58,9 +59,7 @@ void TouchDispatcher::begin(Node* root, int finger, Vec2 point) {
     state.touch = {finger, point, point, point};
 
     if (!root) return;
-    const std::vector<Ref<Node>> bound = boundNodesIn(*root);
-    for (auto candidate = bound.rbegin(); candidate != bound.rend(); ++candidate) {
-        const Ref<Node>& node = *candidate;
+    for (const Ref<Node>& node : boundNodesIn(*root)) {
         if (!node || !node->_touch || (!node->_touch->multiTouch && holdsFinger(*node))) continue;
         const Claim claim{node, node->_touch};
         BeganSign sign = SIGN_TOUCH_BEGAN_REFUSED;

@@ -1,5 +1,7 @@
 #include "engine/particles/Swarm.hpp"
 
+#include "engine/base/ColorMix.hpp"
+
 #include <limits>
 
 namespace engine {
@@ -8,13 +10,6 @@ namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kSwaysPerSecond = 0.8;
-
-Color mix(Color from, Color to, double progress) {
-    const auto channel = [progress](double a, double b) {
-        return static_cast<std::uint8_t>(std::lround(std::lerp(a, b, progress)));
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
-}
 
 /// Rises from 0 to 1 while `value` goes from 0 to `length`.
 double ramp(double value, double length) {

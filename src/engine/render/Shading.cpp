@@ -59,6 +59,7 @@ std::array<float, 4> extra(const Paint& paint, const Picture& picture, const atl
 
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha, Blend blend) {
     const auto times = [factor = std::clamp(alpha, 0.0, 1.0)](int value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for each corner.
         return static_cast<std::uint8_t>(value * factor + 0.5);
     };
     // Premultiplied colour that covers nothing is added, so adding needs no draw call of its own.

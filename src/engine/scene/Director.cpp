@@ -54,6 +54,7 @@ void Director::scheduleUpdate(Node& node) {
 }
 
 void Director::runUpdates() {
+    // NOLINTNEXTLINE(modernize-loop-convert): an update may add to the list.
     for (std::size_t i = 0, count = _updated.size(); i < count; ++i) {
         Node* node = _updated[i].get();
         if (node && node->_updating && node->_running) guarded([node] { node->update(kStepSeconds); });

@@ -44,6 +44,10 @@ TEST_F(ArmatureTest, BonesCarryTheirChildrenAndRestWhereAMovementIsSilent) {
     EXPECT_EQ(tip.worldpoint(), Vec2(250, 100));
     EXPECT_EQ(tip.displayNode()->image(), "particles/drop.png");
 
+    tip.changeDisplay(1);
+    wait(0.1);
+    EXPECT_EQ(tip.displayNode()->image(), "particles/heart.png") << "also while a silent movement plays";
+
     wand.hideBone("tip");
     wand.play("raise");
     wait(0.5);

@@ -28,7 +28,7 @@ void closeLoop(Signal& signal, std::size_t frames) {
     // Starting where the wave passes zero spares the first time round a click.
     const auto nearStart = std::span(signal).first(framesIn(kZeroSearch));
     const auto quietest = std::ranges::min_element(nearStart, {}, [](float sample) { return std::abs(sample); });
-    std::ranges::rotate(signal, signal.begin() + (quietest - nearStart.begin()));
+    std::rotate(signal.begin(), signal.begin() + (quietest - nearStart.begin()), signal.end());
 }
 
 std::string readText(const fs::path& file) {
