@@ -7,7 +7,7 @@ game_packages=(
     libspdlog-dev libbackward-cpp-dev libdw-dev libcli11-dev
     librsvg2-dev libcairo2-dev fonts-dejavu-core
     libfluidsynth-dev musescore-general-soundfont-small libsndfile1-dev
-    libgtest-dev libgmock-dev
+    libx11-dev libgtest-dev libgmock-dev
 )
 test_packages=(clang-format xvfb xauth xdotool)
 

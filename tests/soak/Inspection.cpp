@@ -1,6 +1,7 @@
 #include "soak/Inspection.hpp"
 
 #include "engine/scene/Director.hpp"
+#include "host/life/Picking.hpp"
 #include "host/roles/Role.hpp"
 #include "soak/Survey.hpp"
 
@@ -20,36 +21,70 @@ constexpr double kPassingActions = 30;
 constexpr double kShift = 12;
 constexpr double kTurn = 12;
 
+constexpr int kTriesToOpen = 80;
+constexpr double kLongestPull = 90;
+
+/// Whether these answer depends on where a fish or the belt happens to be.
+bool answersByChance(const LifeNode& prop) {
+    return prop.is("s_fishtank") || prop.is("s_conveyor_empty");
+}
+
+/// The prop that stands in the room, and that the node is in.
+LifeNode& furnitureOf(LifeNode& node) {
+    return node.holder() ? furnitureOf(*node.holder()) : node;
+}
+
+/// How the doors, drawers and backrests of a piece of furniture stand.
+std::string settingOf(LifeNode& furniture) {
+    std::string setting;
+    for (const LifeNode* part : lifeNodesIn(furniture)) {
+        if (part->_myType != NodeKind::StaticNode || part->_myInfo.isPart) continue;
+        setting += part->image() + std::to_string(part->_status) + "@" + std::to_string(std::lround(part->py()));
+    }
+    return setting;
+}
+
 struct Looks {
-    std::string what;
+    std::string what, setting;
     Vec2 place;
     double angle, scale;
     int status;
     bool moving, shown, touchable, detectable;
 };
 
+Looks looksOf(LifeNode& node) {
+    const LifeNode* holder = node.holder();
+    const bool isProp = node._myType == NodeKind::StaticNode;
+    // Whoever leans on a backrest counts as lying or as standing, by which came first.
+    const bool leans = node._myType == NodeKind::RoleNode && node._status == Role::Lying;
+    return {.what = "a " + node._myInfo.node + " in " + (holder ? holder->_myInfo.node : "the room"),
+            .setting = settingOf(furnitureOf(node)),
+            .place = node.point(),
+            .angle = node.rotate(),
+            // A drawer makes its contents fit when it is built.
+            .scale = holder && holder->is("s_drawer") ? 1 : node.scale(),
+            .status = leans ? Role::Standing : node._status,
+            .moving = isProp || node.hasActions(),
+            .shown = node.isShown(),
+            .touchable = !node._ignoreTouch,
+            .detectable = !node._ignoreDetect || (holder && !isProp)};
+}
+
 struct Snapshot {
     std::map<RecordId, Looks> looks;
     double nodes, actions;
+
+    /// Not all furniture remembers how it was set, and what is in it may rightly differ then.
+    bool isComparable(const RecordId& id, const Snapshot& other) const {
+        return looks.contains(id) && other.looks.contains(id) && looks.at(id).setting == other.looks.at(id).setting;
+    }
 };
 
 Snapshot takeSnapshot(const support::Session& game) {
     Snapshot snapshot{.nodes = static_cast<double>(game.nodes().size()),
                       .actions = static_cast<double>(Director::get().actions().size())};
-    for (const LifeNode* node : lifeNodesIn(LifeTool::rootNode())) {
-        const bool isProp = node->_myType == NodeKind::StaticNode;
-        if (!isProp && !node->isSaved()) continue;
-        const LifeNode* holder = node->holder();
-        const std::string what = "a " + node->_myInfo.node + " in " + (holder ? holder->_myInfo.node : "the room");
-        snapshot.looks[node->_myInfo.id] = {what,
-                                            node->point(),
-                                            node->rotate(),
-                                            node->scale(),
-                                            node->_status,
-                                            isProp || node->hasActions(),
-                                            node->isShown(),
-                                            !node->_ignoreTouch,
-                                            !node->_ignoreDetect};
+    for (LifeNode* node : lifeNodesIn(LifeTool::rootNode())) {
+        if (node->_myType == NodeKind::StaticNode || node->isSaved()) snapshot.looks[node->_myInfo.id] = looksOf(*node);
     }
     return snapshot;
 }
@@ -61,9 +96,8 @@ void compare(const Snapshot& played, const Snapshot& rebuilt, Findings& findings
         findings.note("actions pile up", both(played.actions, rebuilt.actions));
     }
     for (const auto& [id, before] : played.looks) {
-        const auto found = rebuilt.looks.find(id);
-        if (found == rebuilt.looks.end()) continue;
-        const Looks& after = found->second;
+        if (!played.isComparable(id, rebuilt)) continue;
+        const Looks& after = rebuilt.looks.at(id);
         if (after.touchable && !before.touchable) findings.note(before.what + " has stopped taking touches", id);
         if (after.detectable && !before.detectable) findings.note(before.what + " has stopped taking drops", id);
         if (before.moving || after.moving) continue;
@@ -90,7 +124,7 @@ void Inspection::run() {
 
     std::vector<Probe> probes;
     for (const LifeNode* prop : lifeNodesIn(LifeTool::rootNode())) {
-        if (prop->_myType != NodeKind::StaticNode || leadsAway(*prop)) continue;
+        if (prop->_myType != NodeKind::StaticNode || leadsAway(*prop) || answersByChance(*prop)) continue;
         probes.emplace_back(prop->_myInfo.id, Stimulus::Tap);
         probes.emplace_back(prop->_myInfo.id, prop->_canPlaceRole ? Stimulus::Role : Stimulus::Item);
     }
@@ -103,11 +137,12 @@ void Inspection::run() {
     const Snapshot played = takeSnapshot(_game);
     _visit.rideTo(mainLayer()._nowIndex);
     _game.wait(kBuildSeconds);
-    compare(played, takeSnapshot(_game), _findings);
+    const Snapshot rebuilt = takeSnapshot(_game);
+    compare(played, rebuilt, _findings);
     checkFloor(_findings);
 
     for (const Probe& probe : probes) {
-        if (!answers(probe)) continue;
+        if (!played.isComparable(probe.first, rebuilt) || !answers(probe)) continue;
         const char* stimulus = probe.second == Stimulus::Tap    ? "taps"
                                : probe.second == Stimulus::Item ? "items"
                                                                 : "roles";
@@ -180,26 +215,51 @@ bool Inspection::takes(const LifeNode& prop, Movable& sample) {
 
 void Inspection::checkReach() {
     std::vector<Ref<Movable>> things;
-    for (Movable* thing : LifeTool::rootNode().childrenOf<Movable>()) things.emplace_back(*thing);
+    for (LifeNode* node : lifeNodesIn(LifeTool::rootNode())) {
+        if (auto* thing = dynamic_cast<Movable*>(node)) things.emplace_back(thing);
+    }
     for (const Ref<Movable>& thing : things) {
-        if (!thing || thing->holder() || canPickUp(*thing)) continue;
-        _findings.note("no finger reaches a " + thing->_myInfo.node + " on the floor",
-                       thing->_myInfo.id + " at " + std::to_string(thing->px()) + ", " + std::to_string(thing->py()));
+        const LifeNode* holder = thing ? thing->holder() : nullptr;
+        if (!thing || (holder && (holder->_myType != NodeKind::StaticNode || answersByChance(*holder)))) continue;
+        // The safe opens to its key alone.
+        if ((holder && holder->is("s_safeBox")) || canGetAt(thing)) continue;
+        _findings.note("no finger reaches a thing in " + (holder ? holder->_myInfo.id : "the room"),
+                       thing->_myInfo.node + " at " + std::to_string(thing->px()) + ", " + std::to_string(thing->py()));
     }
 }
 
-bool Inspection::canPickUp(const Movable& thing) {
-    for (const Grip& grip : gripsOn(thing)) {
-        if (grip.props == 0) return true;
-        _game.down(lookAt(grip.point));
-        const bool held = mainLayer().hand().childCount() > 0;
-        mainLayer().releaseFingers();
-        _game.up();
-        if (mainLayer()._popup) _game.back();
-        _game.wait(1);
-        if (held) return true;
+bool Inspection::canGetAt(const Ref<Movable>& thing) {
+    for (int tries = 0; tries < kTriesToOpen && thing; ++tries) {
+        const std::vector<Grip> grips = gripsOn(*thing);
+        if (!grips.empty() && grips.front().props == 0) return true;
+        if (!grips.empty()) {
+            _game.down(lookAt(grips[tries % grips.size()].point));
+            const bool held = !mainLayer().hand().childrenOf<Movable>().empty();
+            mainLayer().releaseFingers();
+            letGo();
+            if (held) return true;
+        }
+        if (thing && thing->holder()) fiddleWith(furnitureOf(*thing));
     }
-    return false;
+    return !thing;
+}
+
+void Inspection::fiddleWith(const LifeNode& furniture) {
+    _visit.bringIntoView(furniture);
+    const Rect box = furniture.wholeBox();
+    const Vec2 point{_random.real(box.x, box.right()), _random.real(box.y, box.top())};
+    const auto isOffLimits = [](const LifeNode* met) { return leadsAway(*met); };
+    const auto under = nodesUnderFinger(LifeTool::rootNode(), point);
+    if (under.empty() || under.front()->_myType != NodeKind::StaticNode || std::ranges::any_of(under, isOffLimits)) return;
+    _game.down(point);
+    if (_random.real() < 0.25) _game.glide(point + Vec2{_random.real(-kLongestPull, kLongestPull), 0}, 0.1);
+    letGo();
+}
+
+void Inspection::letGo() {
+    _game.up();
+    if (mainLayer()._popup) _game.back();
+    _game.wait(0.7);
 }
 
 Vec2 Inspection::lookAt(Vec2 floorPoint) {

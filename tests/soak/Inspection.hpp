@@ -15,7 +15,7 @@ public:
 
     /// The hospital must be at rest, and is so again afterwards.
     void run();
-    /// Every thing that lies on the floor itself can be picked up.
+    /// Every thing on the floor or in a prop can be picked up, if need be after opening what it is in.
     void checkReach();
 
 private:
@@ -27,13 +27,17 @@ private:
     bool answers(const Probe& probe);
     bool answersTap(const host::LifeNode& prop);
     bool takes(const host::LifeNode& prop, host::Movable& sample);
-    bool canPickUp(const host::Movable& thing);
+    bool canGetAt(const engine::Ref<host::Movable>& thing);
+    /// Taps or pulls it somewhere, which sooner or later opens the right door or drawer.
+    void fiddleWith(const host::LifeNode& furniture);
+    void letGo();
     /// The point on the screen, once the view has been moved there.
     engine::Vec2 lookAt(engine::Vec2 floorPoint);
 
     support::Session& _game;
     Findings& _findings;
     support::HospitalVisit _visit;
+    engine::Random _random{1};
     std::set<Probe> _everAnswered;
 };
 

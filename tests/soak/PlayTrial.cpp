@@ -15,9 +15,7 @@ constexpr double kPatience = 150;
 constexpr double kSecondsBetweenChecks = 2;
 constexpr int kChecksBetweenInspections = 75;
 
-/// Caches fill for as long as there are sounds unheard and pictures unseen, so the heap is compared over the second
-/// half of a long run only.
-constexpr double kWarmingMinutes = 30;
+constexpr int kFewestWeighings = 8;
 constexpr double kSpareKilobytes = 1024;
 constexpr double kKilobytesPerRecord = 4;
 
@@ -34,16 +32,30 @@ struct Weight {
     double kilobytes, records;
 };
 
-/// Always on the first floor, freshly built.
-Weight weigh(support::Session& game, Findings& findings) {
-    const int floor = kelvora::hospital::mainLayer()._nowIndex;
-    support::HospitalVisit visit;
-    visit.visit(game, 1);
-    game.wait(2);
-    noteFaults(game, findings);
-    const Weight weight{kilobytesInUse(), static_cast<double>(host::LifeWorld::get().saved().records().size())};
-    visit.rideTo(floor);
-    return weight;
+Weight weigh() {
+    return {kilobytesInUse(), static_cast<double>(host::LifeWorld::get().saved().records().size())};
+}
+
+/// Floors differ and caches come and go, but a leak raises the least that a quarter of the run weighs.
+void checkGrowth(const std::vector<Weight>& weights, Findings& findings) {
+    findings.figures["records at the end"] = weights.back().records;
+    const auto quarter = std::ssize(weights) / 4;
+    if (quarter < kFewestWeighings) return;
+    std::array<Weight, 4> least{};
+    for (int index = 0; index < 4; ++index) {
+        least[index] = std::ranges::min(std::span(weights).subspan(index * quarter, quarter), {}, &Weight::kilobytes);
+        findings.figures["least heap of quarter " + std::to_string(index + 1) + ", kB"] = least[index].kilobytes;
+    }
+    // The first quarter is for the caches to fill.
+    const double allowed = kSpareKilobytes + kKilobytesPerRecord * std::max(least[3].records - least[1].records, 0.0);
+    if (least[3].kilobytes > least[1].kilobytes + allowed) findings.note("the heap keeps growing");
+}
+
+void countWhatPlayHasMade(Findings& findings) {
+    const host::SavedWorld& saved = host::LifeWorld::get().saved();
+    for (const auto& [id, record] : saved.records()) {
+        if (!saved.seeds().contains(id)) ++findings.figures["new records of " + (record.isPart ? "parts" : record.node)];
+    }
 }
 
 } // namespace
@@ -54,9 +66,9 @@ Findings playAtRandom(unsigned seed, double minutes) {
     const std::vector<std::string> roles = savedRoles();
     Child child(game, seed, findings, kPatience);
     Inspection inspection(game, findings);
-    findings.figures["records at first"] = static_cast<double>(host::LifeWorld::get().saved().records().size());
+    findings.figures["records at first"] = weigh().records;
 
-    std::optional<Weight> halfway;
+    std::vector<Weight> weights;
     double& played = findings.figures["minutes of play"];
     try {
         while (played < minutes) {
@@ -71,16 +83,11 @@ Findings playAtRandom(unsigned seed, double minutes) {
             played += (game.time() - began) / 60;
             findings.circumstances += ", floor " + std::to_string(kelvora::hospital::mainLayer()._nowIndex);
             inspection.run();
-            if (!halfway && played > minutes / 2) halfway = weigh(game, findings);
+            noteFaults(game, findings);
+            weights.push_back(weigh());
         }
-        const Weight last = weigh(game, findings);
-        findings.figures["records at the end"] = last.records;
-        findings.figures["heap halfway, kB"] = halfway->kilobytes;
-        findings.figures["heap at the end, kB"] = last.kilobytes;
-        const double allowed = kSpareKilobytes + kKilobytesPerRecord * std::max(last.records - halfway->records, 0.0);
-        if (minutes > 2 * kWarmingMinutes && last.kilobytes > halfway->kilobytes + allowed) {
-            findings.note("the heap keeps growing");
-        }
+        checkGrowth(weights, findings);
+        countWhatPlayHasMade(findings);
         game.restart();
         tourFloors(game, roles, findings);
     } catch (const std::exception& error) {

@@ -45,13 +45,13 @@ void S_oven_door::doorEvent() {
 }
 
 void S_oven_door::showOpen() {
+    _ignoreDetect = true;
     _red->stopAllActions();
     _red->hide();
     display(kOpenPicture).anchor(0, 0.5).p(kOpenPlace);
 }
 
 void S_oven_door::openDoor() {
-    _ignoreDetect = true;
     soundEffect::playEffect("sfx26105030");
     Tool::createParticle("kaoxiangdakailz", *_body).p(kPuff).scaleX(0.8).z(kPuffDepth);
     showOpen();
