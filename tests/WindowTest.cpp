@@ -63,7 +63,9 @@ protected:
 
     std::function<bool()> logged(const std::string& event) const {
         const std::size_t before = support::readText(folder.path() / "events.log").size();
-        return [=, this] { return support::readText(folder.path() / "events.log").find(event, before) != std::string::npos; };
+        return [=, this] {
+            return support::readText(folder.path() / "events.log").find(event, before) != std::string::npos;
+        };
     }
 
     std::function<bool()> savedAt(double floorX) const {

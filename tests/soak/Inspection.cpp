@@ -21,7 +21,9 @@ constexpr double kPassingActions = 30;
 constexpr double kShift = 12;
 constexpr double kTurn = 12;
 
-constexpr int kTriesToOpen = 80;
+constexpr int kTriesToOpen = 240;
+/// From this try on, whoever stands in front of the furniture is carried off.
+constexpr int kTriesInPlace = 80;
 constexpr double kLongestPull = 90;
 
 /// Whether these answer depends on where a fish or the belt happens to be.
@@ -239,18 +241,22 @@ bool Inspection::canGetAt(const Ref<Movable>& thing) {
             letGo();
             if (held) return true;
         }
-        if (thing && thing->holder()) fiddleWith(furnitureOf(*thing));
+        if (thing && thing->holder()) fiddleWith(furnitureOf(*thing), tries >= kTriesInPlace);
     }
     return !thing;
 }
 
-void Inspection::fiddleWith(const LifeNode& furniture) {
+void Inspection::fiddleWith(const LifeNode& furniture, bool clearTheWay) {
     _visit.bringIntoView(furniture);
     const Rect box = furniture.wholeBox();
     const Vec2 point{_random.real(box.x, box.right()), _random.real(box.y, box.top())};
     const auto isOffLimits = [](const LifeNode* met) { return leadsAway(*met); };
     const auto under = nodesUnderFinger(LifeTool::rootNode(), point);
-    if (under.empty() || under.front()->_myType != NodeKind::StaticNode || std::ranges::any_of(under, isOffLimits)) return;
+    if (under.empty() || std::ranges::any_of(under, isOffLimits)) return;
+    if (under.front()->_myType != NodeKind::StaticNode) {
+        if (clearTheWay && !under.front()->isWithin(furniture)) _game.drag(point, {point.x + box.w, 0});
+        return;
+    }
     _game.down(point);
     if (_random.real() < 0.25) _game.glide(point + Vec2{_random.real(-kLongestPull, kLongestPull), 0}, 0.1);
     letGo();

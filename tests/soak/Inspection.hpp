@@ -29,7 +29,7 @@ private:
     bool takes(const host::LifeNode& prop, host::Movable& sample);
     bool canGetAt(const engine::Ref<host::Movable>& thing);
     /// Taps or pulls it somewhere, which sooner or later opens the right door or drawer.
-    void fiddleWith(const host::LifeNode& furniture);
+    void fiddleWith(const host::LifeNode& furniture, bool clearTheWay);
     void letGo();
     /// The point on the screen, once the view has been moved there.
     engine::Vec2 lookAt(engine::Vec2 floorPoint);

@@ -54,7 +54,8 @@ void checkGrowth(const std::vector<Weight>& weights, Findings& findings) {
 void countWhatPlayHasMade(Findings& findings) {
     const host::SavedWorld& saved = host::LifeWorld::get().saved();
     for (const auto& [id, record] : saved.records()) {
-        if (!saved.seeds().contains(id)) ++findings.figures["new records of " + (record.isPart ? "parts" : record.node)];
+        if (!saved.seeds().contains(id))
+            ++findings.figures["new records of " + (record.isPart ? "parts" : record.node)];
     }
 }
 

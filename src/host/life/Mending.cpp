@@ -3,6 +3,8 @@
 
 #include "duredirodoz/storage/SaveFile.hpp"
 
+#include <cctype>
+
 namespace host {
 namespace {
 
@@ -17,6 +19,13 @@ bool hasLayout(const SavedWorld& saved, const NodeRecord& record) {
     });
 }
 
+/// Another life scene's records are for that scene to judge. An id that is no name belongs to none.
+bool isOfAnotherScene(const SavedWorld& saved, const NodeRecord& record) {
+    const auto isItsScene = [&](const auto& seed) { return seed.second.sceneId == record.sceneId; };
+    return std::isalpha(static_cast<unsigned char>(record.sceneId[0])) &&
+           std::ranges::none_of(saved.seeds(), isItsScene);
+}
+
 /// Play changes neither the class of a layout's entry nor the kinds of its params, and moves no prop out of its holder.
 void fitToSeed(NodeRecord& record, const NodeRecord& seed) {
     record.node = seed.node;
@@ -26,10 +35,19 @@ void fitToSeed(NodeRecord& record, const NodeRecord& seed) {
     if (seed.parentId.empty()) placeLike(record, seed);
 }
 
+/// What play has made has no layout entry to be checked against; without a picture's path it shows its class's own.
+void dropFalsePaths(Params& params) {
+    for (const char* key : {"imgName", "imgPath"}) {
+        const std::string path = params.text(key);
+        if (!path.empty() && path.find('/') == std::string::npos) params.set(key, nullptr);
+    }
+}
+
 NodeRecord mended(const SavedWorld& saved, NodeRecord record) {
     const auto seed = saved.seeds().find(record.id);
     const bool isSeeded = seed != saved.seeds().end();
-    if (isSeeded) fitToSeed(record, seed->second);
+    if (!isSeeded && isOfAnotherScene(saved, record)) return record;
+    isSeeded ? fitToSeed(record, seed->second) : dropFalsePaths(record.params);
 
     const std::size_t mark = record.id.rfind(kPartMark);
     record.isPart = mark != RecordId::npos;

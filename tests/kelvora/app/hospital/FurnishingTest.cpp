@@ -12,7 +12,8 @@ TEST_F(FurnishingTest, EveryPropClassStandsOnSomeFloor) {
     open(1);
     std::set<std::string> unused;
     for (const auto& [name, type] : LifeWorld::get().registry().classes()) {
-        if (type.kind == NodeKind::StaticNode && name != "S_bar_wall" && !name.starts_with("S_base")) unused.insert(name);
+        if (type.kind == NodeKind::StaticNode && name != "S_bar_wall" && !name.starts_with("S_base"))
+            unused.insert(name);
     }
     for (int floor = 1; floor <= Floor::kCount; ++floor) {
         rideTo(floor);
