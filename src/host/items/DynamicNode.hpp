@@ -36,6 +36,9 @@ public:
     double _shelfAngle = 0;
 
 protected:
+    /// With a soft shadow while it stands on the floor. That is drawn, not hung in, so it is part of no box.
+    void draw(Painter& painter, const DrawState& state) override;
+
     /// The picture that `_tag` chooses among the `count` numbered ones of a folder under "hospital/dynamic".
     std::string pictureOfTag(std::string_view folder, int count) const;
 };

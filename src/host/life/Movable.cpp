@@ -48,8 +48,8 @@ DynamicNode* Movable::asItem() {
     return dynamic_cast<DynamicNode*>(this);
 }
 
-bool Movable::isVehicle() const {
-    return is("d_wheelchair") || is("d_stretcher") || is("d_diningcar") || is("d_sweeper");
+bool Movable::isCart() const {
+    return is("d_wheelchair") || is("d_diningcar") || is("d_sweeper");
 }
 
 Vec2 Movable::anchorOffset(double atScale) const {

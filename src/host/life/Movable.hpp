@@ -36,10 +36,11 @@ public:
     DynamicNode* asItem();
     bool isRole() const { return _myType == NodeKind::RoleNode; }
     bool isItem() const { return _myType == NodeKind::DynamicNode; }
-    /// A wheelchair, stretcher, dining car or sweeper.
-    bool isVehicle() const;
+    /// A wheelchair, dining car or sweeper: the vehicles that most props refuse.
+    bool isCart() const;
 
     bool isHeld() const { return _grab.has_value(); }
+    bool isLanding() const { return static_cast<bool>(_landing); }
     bool canBePickedUp() const { return !_ignoreTouch && !isHeld() && !(_landing && _landingIgnoresTouch); }
 
     /// Makes it a child of `target`, in the scene and in the saved world. Its other actions run on.

@@ -13,7 +13,6 @@
 namespace host {
 namespace {
 
-constexpr const char* kScene = "hospital";
 constexpr double kBackEdge = 250;
 
 class D_block : public DynamicNode {
@@ -50,9 +49,6 @@ class LifeWorldTest : public support::GameTest {
 protected:
     void open(Size window = support::kShapes[0]) {
         start({.size = window, .firstScene = ""});
-        // The room takes the place of the real first floor, since a start brings back whatever is on no floor.
-        SavedWorld& saved = LifeWorld::get().saved();
-        for (const NodeRecord& record : saved.onFloor(kScene, 1)) saved.erase(record.id);
         build();
     }
     void restart() {
@@ -61,8 +57,8 @@ protected:
     }
     void build() {
         LifeWorld::get().registry().add<D_block, S_table>();
-        LifeWorld::get().saved().seed(kScene, 1, "room", layout);
-        auto& layer = make<LifeLayer>(game().scene(), kScene).to(game().scene());
+        LifeWorld::get().saved().seed("test", 1, "room", layout);
+        auto& layer = make<LifeLayer>(game().scene(), "test").to(game().scene());
         layer.openFloor(1, {{{0, 10}, {0, kBackEdge}, {3000, kBackEdge}, {3000, 10}}, 0, 3000}).scrollTo(0);
         LifeTool::buildFloor();
         game().step();
@@ -177,8 +173,8 @@ TEST_F(LifeWorldTest, NewLayoutEntriesAppearAndWhatWasThrownAwayStaysAway) {
 
 TEST_F(LifeWorldTest, DamagedRecordsAreSkippedAndWhatTheyHeldIsSetOnTheFloor) {
     const auto row = [](const char* node, const char* parent, const char* position = "[5, 5]") {
-        return std::string(R"({"sceneId": "hospital", "nowIndex": 1, "node": ")") + node + R"(", "parentId": ")" +
-               parent + R"(", "params": {"position": )" + position + "}}";
+        return std::string(R"({"sceneId": "test", "nowIndex": 1, "node": ")") + node + R"(", "parentId": ")" + parent +
+               R"(", "params": {"position": )" + position + "}}";
     };
     open();
     const std::pair<const char*, std::string> rows[] = {

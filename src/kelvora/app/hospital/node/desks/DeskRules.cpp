@@ -9,10 +9,6 @@ bool isSmallItem(const Movable& node, const Drop& drop, Size limit) {
     return node.isItem() && !node._canPlaceRole && drop.w < limit.w && drop.h < limit.h;
 }
 
-bool isCart(const Movable& node) {
-    return node.is("d_diningcar") || node.is("d_sweeper") || node.is("d_wheelchair");
-}
-
 void handToCabinet(Movable& node) {
     if (const auto& cabinet = mainLayer()._floor1cabinet2) {
         cabinet->judgeRoleInto(node);

@@ -9,9 +9,6 @@ namespace kelvora::hospital {
 /// An item that carries no roles and is less than `limit` wide and high.
 bool isSmallItem(const Movable& node, const Drop& drop, Size limit);
 
-/// A dining car, a sweeper or a wheelchair.
-bool isCart(const Movable& node);
-
 /// Hands the node to the dispensary's wall cabinet, or lets it fall on a floor that has none.
 void handToCabinet(Movable& node);
 

@@ -27,7 +27,7 @@ void S_desk4_1::loadOther() {
 }
 
 Answer S_desk4_1::staticJudgeNode(Movable& node) {
-    if (isCart(node)) return Answer::Refused;
+    if (node.isCart()) return Answer::Refused;
     Drop drop(*this, node, DropBox::Own);
     const bool item = node.isItem() && drop.isOver();
     if ((item || node.is("baby")) && drop.x < kStep && drop.y > kLowestOnMat) return drop.into(kMat).place();

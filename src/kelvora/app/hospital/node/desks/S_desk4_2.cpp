@@ -18,7 +18,7 @@ S_desk4_2::S_desk4_2(const Params& params) : StaticNode(params) {
 
 Answer S_desk4_2::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Own);
-    if (isCart(node) || !node.isItem() || drop.y <= kLowestDrop || !drop.isOver()) return Answer::Refused;
+    if (node.isCart() || !node.isItem() || drop.y <= kLowestDrop || !drop.isOver()) return Answer::Refused;
     return drop.into(kTop).place();
 }
 

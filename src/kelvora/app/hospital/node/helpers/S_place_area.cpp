@@ -15,8 +15,7 @@ S_place_area::S_place_area(const Params& params) : StaticNode(params) {
 }
 
 Answer S_place_area::staticJudgeNode(Movable& node) {
-    if (!node.isItem() || node.is("d_diningcar") || node.is("d_sweeper") || node.is("d_wheelchair"))
-        return Answer::Refused;
+    if (!node.isItem() || node.isCart()) return Answer::Refused;
     Drop drop(*this, node, DropBox::Own);
     if (!drop.isOver() || drop.y <= 0) return Answer::Refused;
     return drop.into(RectZone{0, cw(), 0, kDepth}).place();
