@@ -1,7 +1,7 @@
 #include "kelvora/app/hospital/node/entrances/S_entrance_dispensary.hpp"
 
 #include "kelvora/app/hospital/node/PropKit.hpp"
-#include "kelvora/app/hospital/node/desks/S_desk1_3.hpp"
+#include "kelvora/app/hospital/node/furniture/desks/S_desk1_3.hpp"
 
 namespace kelvora::hospital {
 namespace {

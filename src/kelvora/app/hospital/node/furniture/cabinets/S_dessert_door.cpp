@@ -1,0 +1,40 @@
+#include "kelvora/app/hospital/node/furniture/cabinets/S_dessert_door.hpp"
+
+#include "kelvora/app/hospital/node/PropKit.hpp"
+
+namespace kelvora::hospital {
+namespace {
+
+constexpr Vec2 kOpenPos{215, 57};
+constexpr Vec2 kShutPos{158, 87.8};
+constexpr double kCloseScale = 0.92;
+
+} // namespace
+
+S_dessert_door::S_dessert_door(const Params& params) : S_baseDoor(params) {
+    _categoryName = "s_dessert_door";
+    _anchor = {1, 0.5};
+    _ignoreDetect = true;
+}
+
+void S_dessert_door::openDoor() {
+    soundEffect::playEffect("sfx26103033");
+    playSoudEffect();
+    showStatus();
+}
+
+void S_dessert_door::closeDoor() {
+    soundEffect::playEffect("sfx26103034");
+    showStatus();
+    squeeze(kCloseScale);
+}
+
+void S_dessert_door::playSoudEffect() {
+    _soundEffect = soundEffect::playEffect("sfx26126002");
+}
+
+void S_dessert_door::showStatus() {
+    display(D::numbered("hospital/5/static/cabinet/dessert/door", _status)).p(isOpen() ? kOpenPos : kShutPos);
+}
+
+} // namespace kelvora::hospital
