@@ -267,7 +267,9 @@ void MainLayer::checkWashed(int leftAtMost) {
 }
 
 void MainLayer::finishWash() {
-    _waterGun->unbindTouch().stopAllActions();
+    _waterGun->lock();
+    _waterGun->dropFinger();
+    _waterGun->stopAllActions();
     _waterGun->stopWaterAction();
     stopWaterParticle();
     getToothCavity()->dropFragments();
