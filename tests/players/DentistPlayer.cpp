@@ -13,7 +13,7 @@ using support::Session;
 /// by which the work is judged.
 class Child {
 public:
-    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()) {}
+    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()), _random(game.seed()) {}
 
     void takeTurn() {
         _layer->treatment() == Treatment::XRay ? steerXRay() : useTool();
@@ -87,7 +87,7 @@ private:
 
     Session& _game;
     Ref<MainLayer> _layer;
-    Random _random{7};
+    Random _random;
 };
 
 const players::Player kDentist{"dentist", [](Session& game) {
