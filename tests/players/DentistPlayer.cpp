@@ -34,7 +34,7 @@ private:
 
     void useTool() {
         const Ref<BaseProp> tool = _game.find<BaseProp>();
-        if (!tool || tool->isLocked() || !V.box().contains(tool->point())) return;
+        if (!players::isReady(_game, tool)) return;
 
         Vec2 finger = tool->point();
         _game.down(finger);
