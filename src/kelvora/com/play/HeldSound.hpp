@@ -22,6 +22,7 @@ public:
     void windDown(double fadeSeconds);
 
     bool isHeld() const { return static_cast<bool>(_sound); }
+    bool isPlaying() const { return _sound.playing(); }
 
 private:
     std::string _id;
