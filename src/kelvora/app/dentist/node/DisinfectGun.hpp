@@ -30,7 +30,7 @@ private:
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _particle1;
     Ref<ParticleSystem> _particle2;
-    HeldSound _workSound{"sfx29803075", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803075"};
 };
 
 } // namespace kelvora::dentist

@@ -36,7 +36,7 @@ private:
     Action _cycleAct;
     Action _shakeAction;
     Action _soundAction;
-    HeldSound _workSound{"sfx29803070", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803070"};
 };
 
 } // namespace kelvora::dentist

@@ -27,7 +27,7 @@ private:
     Ref<Flipbook> _gunAni;
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _movePar;
-    HeldSound _workSound{"sfx29803078", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803078"};
 };
 
 } // namespace kelvora::dentist
