@@ -14,12 +14,14 @@ public:
     explicit DisinfectGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 world) override;
 
 private:
+    void onPickUp() override;
+    void onDrag() override;
+    void onRelease() override { stopShoot(); }
     void quitBeforeEvent() override { stopShoot(); }
+    std::optional<Rect> dragBox() const override;
 
     void shoot();
     void stopShoot();

@@ -14,12 +14,11 @@ public:
     explicit FillGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 private:
-    void fillTooth(Vec2 finger);
+    void onDrag() override;
+    void onRelease() override;
+    std::optional<Rect> dragBox() const override;
     void playAni();
     void stopAni();
 

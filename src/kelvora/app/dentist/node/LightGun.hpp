@@ -12,11 +12,10 @@ public:
     explicit LightGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 private:
+    void onPickUp() override;
+    void onRelease() override;
     void quitBeforeEvent() override;
 
     void lightOn();
