@@ -34,12 +34,12 @@ private:
 
     void useTool() {
         const Ref<BaseProp> tool = _game.find<BaseProp>();
-        if (!tool || !tool->isTouchBound() || !V.box().contains(tool->point())) return;
+        if (!tool || tool->isLocked() || !V.box().contains(tool->point())) return;
 
         Vec2 finger = tool->point();
         _game.down(finger);
         _game.move(finger += {1, 1});
-        for (int swipe = 0; swipe < kSwipesPerHold && tool && tool->isTouchBound(); ++swipe) {
+        for (int swipe = 0; swipe < kSwipesPerHold && tool && !tool->isLocked(); ++swipe) {
             const std::vector<Rect> left = workLeft();
             if (left.empty()) break;
             const Rect& area = left[_random.integer(0, static_cast<int>(left.size()) - 1)];

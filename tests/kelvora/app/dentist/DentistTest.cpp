@@ -213,10 +213,10 @@ TEST_F(DentistTest, LampDriesOnlyWhileHeldAndResumesWhereItStopped) {
 
 TEST_F(DentistTest, PolisherLeavesWithoutFoamAfterTheWinningStroke) {
     BaseProp& polisher = toolOf(Treatment::Polish);
-    for (double y = 60; y < 420 && polisher.isTouchBound(); y += 20) {
-        for (double x = 140; x < 820 && polisher.isTouchBound(); x += 20) layer().polishTooth({x - 20, y}, {x, y});
+    for (double y = 60; y < 420 && !polisher.isLocked(); y += 20) {
+        for (double x = 140; x < 820 && !polisher.isLocked(); x += 20) layer().polishTooth({x - 20, y}, {x, y});
     }
-    ASSERT_FALSE(polisher.isTouchBound());
+    ASSERT_TRUE(polisher.isLocked());
     for (const ParticleSystem* foam : polisher.childrenOf<ParticleSystem>()) EXPECT_FALSE(foam->isActive());
 }
 
