@@ -20,7 +20,16 @@ void moveTopBill(Session& game, const BillHolder& holder, const Node& target) {
     if (isReady(game, money)) game.drag(game.centreOf(*money), game.centreOf(target));
 }
 
-const Player kAtm{"atm", [](Session& game) { playUntilOver(game, [&] { takeTurn(game, kUsualAmount); }); }};
+/// Each seed takes its own road: the four amounts and the deposit in turn.
+int wishOf(const Session& game) {
+    constexpr int kWishes[] = {kDeposit, 100, 200, 500, 1000};
+    return kWishes[game.seed() % std::size(kWishes)];
+}
+
+const Player kAtm{"atm", [](Session& game) {
+                      const int wish = wishOf(game);
+                      playUntilOver(game, [&] { takeTurn(game, wish); });
+                  }};
 
 } // namespace
 

@@ -13,7 +13,7 @@ using support::Session;
 /// by which the work is judged.
 class Child {
 public:
-    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()) {}
+    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()), _random(game.seed()) {}
 
     void takeTurn() {
         _layer->treatment() == Treatment::XRay ? steerXRay() : useTool();
@@ -34,12 +34,12 @@ private:
 
     void useTool() {
         const Ref<BaseProp> tool = _game.find<BaseProp>();
-        if (!tool || !tool->isTouchBound() || !V.box().contains(tool->point())) return;
+        if (!players::isReady(_game, tool)) return;
 
         Vec2 finger = tool->point();
         _game.down(finger);
         _game.move(finger += {1, 1});
-        for (int swipe = 0; swipe < kSwipesPerHold && tool && tool->isTouchBound(); ++swipe) {
+        for (int swipe = 0; swipe < kSwipesPerHold && tool && !tool->isLocked(); ++swipe) {
             const std::vector<Rect> left = workLeft();
             if (left.empty()) break;
             const Rect& area = left[_random.integer(0, static_cast<int>(left.size()) - 1)];
@@ -87,7 +87,7 @@ private:
 
     Session& _game;
     Ref<MainLayer> _layer;
-    Random _random{7};
+    Random _random;
 };
 
 const players::Player kDentist{"dentist", [](Session& game) {

@@ -138,6 +138,7 @@ public:
     /// Every error and missing asset so far, whatever `takeLog` has taken. A test that provokes one clears it.
     std::vector<std::string>& faults() { return _faults; }
     const std::filesystem::path& dataDir() const { return _options.dataDir; }
+    unsigned seed() const { return _options.seed; }
 
     /// Runs after every step, once that has been saved.
     std::function<void()> onStep;

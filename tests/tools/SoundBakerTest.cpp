@@ -1,4 +1,5 @@
 #include "bake/sounds/Baker.hpp"
+#include "bake/sounds/Cookbook.hpp"
 #include "engine/audio/Wave.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TextFile.hpp"
@@ -106,6 +107,32 @@ TEST(BakedSounds, AreEvenlyLoudAndFreeOfClicksAtTheirEnds) {
                 {steepest, std::abs(sound[i] - sound[i - 1]), std::abs(sound.rbegin()[i] - sound.rbegin()[i - 1])});
         }
         EXPECT_LE(std::abs(sound.front() - sound.back()), 1.2 * steepest);
+    }
+}
+
+std::vector<Recipe> gameRecipes() {
+    Cookbook cookbook;
+    for (const fs::path& file : fs::directory_iterator(KELVORA_SOURCE_DIR "/res/sounds"))
+        cookbook.read(file.string(), support::readText(file));
+    return cookbook.recipes();
+}
+
+// A layer that fills a loop meets its own start at the seam: a tone must come round to the same phase there, and a
+// trembling to the same strength, or the loop dips or clicks once a turn.
+TEST(BakedSounds, WhatFillsALoopComesRoundWholeAtItsSeam) {
+    const auto whole = [](double turns) { return std::abs(turns - std::round(turns)) < 0.01; };
+    for (const Recipe& recipe : gameRecipes()) {
+        if (!recipe.loop) continue;
+        const double loop = *recipe.loop;
+        for (const Layer& layer : recipe.layers) {
+            if (layer.length > 0 || layer.source == Source::Notes) continue;
+            SCOPED_TRACE(recipe.origin);
+            EXPECT_TRUE(whole(layer.flutter * loop)) << "flutter " << layer.flutter;
+            EXPECT_TRUE(whole(layer.vibrato * loop)) << "vibrato " << layer.vibrato;
+            if (layer.source != Source::Tone && layer.source != Source::Voice) continue;
+            ASSERT_EQ(layer.glide.size(), 1U) << "a tone that fills a loop keeps its pitch";
+            EXPECT_TRUE(whole(layer.glide[0] * std::exp2(layer.pitch / 12) * loop)) << "tone " << layer.glide[0];
+        }
     }
 }
 

@@ -24,9 +24,7 @@ bool runScript(support::Session& game, std::istream& script) {
     return worked;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     support::Session::Options options;
     std::string size = "1280x720";
     std::string dataDir;
@@ -39,19 +37,27 @@ int main(int argc, char** argv) {
     line.add_option("SCRIPT", scriptFile, "One command a line; standard input unless given");
     try {
         line.parse(argc, argv);
-        options.size = engine::parseWindowSize(size);
-        options.dataDir = dataDir;
-        std::ifstream file(scriptFile);
-        if (!scriptFile.empty() && (!file || std::filesystem::is_directory(scriptFile))) {
-            throw std::runtime_error("cannot read " + scriptFile);
-        }
-
-        support::Session game(options);
-        const bool worked = runScript(game, scriptFile.empty() ? std::cin : file);
-        game.close();
-        return worked && game.faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return line.exit(request);
+    }
+    options.size = engine::parseWindowSize(size);
+    options.dataDir = dataDir;
+    std::ifstream file(scriptFile);
+    if (!scriptFile.empty() && (!file || std::filesystem::is_directory(scriptFile))) {
+        throw std::runtime_error("cannot read " + scriptFile);
+    }
+
+    support::Session game(options);
+    const bool worked = runScript(game, scriptFile.empty() ? std::cin : file);
+    game.close();
+    return worked && game.faults().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -5,7 +5,9 @@
 #include <functional>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     const std::map<std::string, std::function<soak::Findings(unsigned, int)>> trials{{"play", soak::playAtRandom},
                                                                                      {"kill", soak::killAtRandom},
                                                                                      {"damage", soak::damageSaves},
@@ -22,11 +24,19 @@ int main(int argc, char** argv) {
     line.add_option("--seed", seed, "Seeds everything random")->type_name("N")->capture_default_str();
     try {
         line.parse(argc, argv);
-        const soak::Findings findings = trials.at(trial)(seed, amount);
-        std::cout << trial << ", seed " << seed << '\n' << findings;
-        return findings.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return line.exit(request);
+    }
+    const soak::Findings findings = trials.at(trial)(seed, amount);
+    std::cout << trial << ", seed " << seed << '\n' << findings;
+    return findings.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "kelvora-soak: " << error.what() << '\n';
         return EXIT_FAILURE;

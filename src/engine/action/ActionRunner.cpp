@@ -49,6 +49,7 @@ Action ActionRunner::start(Node& node, Step step) {
 }
 
 void ActionRunner::advance(double seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a tick may start runs, which moves the list; they begin next frame.
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
         Run& run = *_runs[i];
         if (run.stopped || !run.node->isRunning()) continue;

@@ -7,8 +7,25 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 namespace engine {
 namespace {
+
+/// The kernel lists the sound cards here, or says that there are none.
+bool hasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+/// Without a sound card only a sound server can play, and asking for the card directly fills the terminal with the
+/// sound library's own complaints before it fails. A choice made by whoever starts the game stands.
+void preferServerWithoutCard() {
+    if (!hasSoundCard()) setenv("ALSOFT_DRIVERS", "pulse", 0);
+}
 
 constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_MONO_SOFT,
@@ -42,6 +59,7 @@ std::unique_ptr<Speaker> Speaker::open(AudioOutput output) {
     if (output == AudioOutput::None) return nullptr;
     auto device = std::make_unique<Device>();
     device->loopback = output == AudioOutput::Loopback;
+    if (!device->loopback) preferServerWithoutCard();
     device->handle.reset(device->loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (device->handle) {
         device->context.reset(alcCreateContext(device->handle.get(), device->loopback ? kLoopbackFormat : nullptr));

@@ -70,7 +70,7 @@ void S_baseDustbin::createParticle() {
 }
 
 void S_baseDustbin::feedback(Callback done) {
-    line({squashStep(_size, {kWide}, kShakeSeconds), A::fn([done] {
+    line({squashStep(_size, {kWide}, kShakeSeconds), A::fn([done = std::move(done)] {
               if (done) done();
           })});
 }

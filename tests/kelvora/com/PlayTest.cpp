@@ -55,6 +55,16 @@ TEST_F(PlayTest, AHeldSoundStartsAgainAtOnceAfterAStopButNotWhileItWindsDown) {
     EXPECT_TRUE(startsAfter(0.2));
 }
 
+TEST_F(PlayTest, EveryToolsHeldSoundGoesOnForAsLongAsTheToolIsHeld) {
+    Session& game = start({.firstScene = ""});
+    for (const char* id : {"sfx29803106", "sfx29803111", "sfx29803113", "sfx29803070", "sfx29803082", "sfx29805004"}) {
+        HeldSound tool(id);
+        tool.start();
+        game.wait(90);
+        EXPECT_TRUE(tool.isPlaying()) << id;
+    }
+}
+
 TEST_F(PlayTest, TheBackControlNeedsAnOpenCurtainAndAFingerThatIsLiftedOnIt) {
     Session& game = start({.firstScene = ""});
     game.enter("vision");

@@ -6,12 +6,11 @@
 
 namespace kelvora {
 
-/// The sound of a tool at work: it plays while it is held, never twice at once, and ends with its owner.
+/// The sound of a tool at work: it runs round and round for as long as the tool is held, never twice at once, and
+/// ends with its owner. Its recipe is a seamless loop.
 class HeldSound {
 public:
-    enum class Play { Once, Looped };
-
-    explicit HeldSound(std::string id, Play play = Play::Looped);
+    explicit HeldSound(std::string id);
     HeldSound(const HeldSound&) = delete;
     HeldSound& operator=(const HeldSound&) = delete;
 
@@ -23,10 +22,10 @@ public:
     void windDown(double fadeSeconds);
 
     bool isHeld() const { return static_cast<bool>(_sound); }
+    bool isPlaying() const { return _sound.playing(); }
 
 private:
     std::string _id;
-    Play _play;
     engine::OwnedSound _sound;
     bool _windingDown = false;
 };

@@ -22,9 +22,10 @@ Node& addWhite(Node& parent, double z, Size size, double opacity) {
 
 /// A mini-game's main layer, or else the scene itself.
 Node& runningLayer() {
-    Scene& scene = *D::getRunningScene();
-    if (const auto* miniGame = dynamic_cast<SecondScene*>(&scene)) return miniGame->getMainLayer();
-    return scene;
+    Scene* scene = D::getRunningScene();
+    if (!scene) throw std::logic_error("a fade needs a running scene");
+    if (const auto* miniGame = dynamic_cast<SecondScene*>(scene)) return miniGame->getMainLayer();
+    return *scene;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "kelvora/app/vision/node/Papers.hpp"
 #include "kelvora/app/vision/node/Rocker.hpp"
 #include "kelvora/app/vision/node/Seal.hpp"
+#include "kelvora/com/SecondManage.hpp"
 #include "players/MiniGame.hpp"
 #include "players/MiniGameCheck.hpp"
 
@@ -41,6 +42,28 @@ protected:
         game().up();
     }
 };
+
+TEST_F(VisionTest, TheRefractometerShowsThePatientsOwnEyes) {
+    const struct {
+        const char* patient;
+        const char* eye;
+        Color face;
+    } kLooks[] = {
+        {"3", "face/2.png", {254, 238, 213}},           {"4", "face/eye/lashes.png", {152, 87, 58}},
+        {"12", "face/eye/silver.png", {152, 87, 58}},   {"22", "face/eye/fox.png", {247, 154, 85}},
+        {"23", "face/eye/dragon.png", {147, 220, 140}},
+    };
+    for (const auto& look : kLooks) {
+        SCOPED_TRACE(look.patient);
+        start({.firstScene = ""});
+        game().enter("vision",
+                     SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(look.patient)});
+        game().wait(0.5);
+        const auto eyes = game().findPictures(std::string("vision/optometry/computer/") + look.eye);
+        ASSERT_EQ(eyes.size(), 2U);
+        EXPECT_EQ(eyes[0]->parent()->color(), look.face);
+    }
+}
 
 TEST_F(VisionTest, TheRingStaysInItsBoxAndLocksOnOnlyWhenItRestsOrIsLetGoOnTheTarget) {
     Session& game = open(1);

@@ -79,7 +79,7 @@ void Rag::stopWorkAction() {
 }
 
 void Rag::playMoveSoundEffect() {
-    if (!_workSound) _workSound = soundEffect::playEffect(kMoveSound);
+    if (!_workSound) _workSound = soundEffect::playEffect(kMoveSound, true);
 }
 
 void Rag::loadWaterParticle() {

@@ -29,7 +29,7 @@ constexpr double kForgivenShare = 0.1;
 WashBrush::WashBrush(MainLayer& layer)
     : WashTool(layer), _enterPos(V.w_2 + kRightOfMiddle, kRisenY), _quitPos(V.w_2 + kRightOfMiddle, kSunkY),
       _arm(*this), _brush(D::img("car/brush/brush.png").to(*this, kHeadZ)), _headGuide(*_brush, kBeckon),
-      _workSound(kSpongeSound, HeldSound::Play::Once) {
+      _workSound(kSpongeSound) {
     unlock();
 }
 

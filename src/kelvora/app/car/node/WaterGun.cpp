@@ -47,8 +47,7 @@ constexpr double kHitFactor = 0.35;
 } // namespace
 
 WaterGun::WaterGun(MainLayer& layer)
-    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY),
-      _workSnd(kSpraySound, HeldSound::Play::Once) {}
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY), _workSnd(kSpraySound) {}
 
 void WaterGun::onRender() {
     p(_quitPos);

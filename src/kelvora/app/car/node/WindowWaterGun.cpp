@@ -33,7 +33,7 @@ constexpr double kSplashSeconds = 0.5;
 
 WindowWaterGun::WindowWaterGun(MainLayer& layer)
     : WashTool(layer, kClosed), _enterPos(kRest + Vec2{X_OFFSET, 0}), _quitPos(_enterPos - kRise),
-      _workSnd(kSpraySound, HeldSound::Play::Once) {}
+      _workSnd(kSpraySound) {}
 
 void WindowWaterGun::loadDisplay() {
     p(_quitPos);

@@ -24,7 +24,9 @@ constexpr double kXRayZ = 3000;
 constexpr Vec2 kEnlargeOffset{300, 100};
 constexpr double kEnlargeScale = 1.1;
 constexpr double kSmallScale = 0.8;
-constexpr double kMaskOpacity = 180;
+/// A bright veil, not a shadow: the room fades back behind the lens and stays friendly.
+constexpr Color kMaskColor{255, 244, 236};
+constexpr double kMaskOpacity = 170;
 
 constexpr double kWashReach = 20;
 /// The last crumbs need not be hunted down.
@@ -126,7 +128,9 @@ void MainLayer::smallView() {
 
 void MainLayer::createMask() {
     if (_mask) return;
-    _mask = U::loadNodeMask({.contentSize = {V.w + 4, V.h + 4}, .opacity = 0}).to(*this, kMaskZ).p(V.centre());
+    _mask = U::loadNodeMask({.contentSize = {V.w + 4, V.h + 4}, .color = kMaskColor, .opacity = 0})
+                .to(*this, kMaskZ)
+                .p(V.centre());
     _mask->one(A::fadeTo(0.5, kMaskOpacity));
 }
 
@@ -267,7 +271,9 @@ void MainLayer::checkWashed(int leftAtMost) {
 }
 
 void MainLayer::finishWash() {
-    _waterGun->unbindTouch().stopAllActions();
+    _waterGun->lock();
+    _waterGun->dropFinger();
+    _waterGun->stopAllActions();
     _waterGun->stopWaterAction();
     stopWaterParticle();
     getToothCavity()->dropFragments();

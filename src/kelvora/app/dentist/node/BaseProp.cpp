@@ -8,10 +8,9 @@
 
 namespace kelvora::dentist {
 
-BaseProp::BaseProp(MainLayer& layer, std::string_view picture, Vec2 probe, Vec2 enterPos)
-    : Sprite(picture), _layer(layer), _enterPos(enterPos) {
+BaseProp::BaseProp(MainLayer& layer, std::string_view picture, Vec2 probe, Vec2 fromFinger, Vec2 enterPos)
+    : DraggedTool(picture, {}), _layer(layer), _fromFinger(fromFinger), _enterPos(enterPos) {
     _helpNode = D::img("common/help.png").to(*this).p(probe).hide();
-    bindTouch();
 }
 
 void BaseProp::enter(Callback callBack) {
@@ -22,7 +21,8 @@ void BaseProp::enter(Callback callBack) {
 void BaseProp::quit(Callback callBack) {
     quitEffect();
     quitBeforeEvent();
-    unbindTouch();
+    lock();
+    dropFinger();
     line({A::easing(A::backIn, A::moveBy(1, {V.w, 0})), A::fn(std::move(callBack)), A::remove()});
 }
 
@@ -38,9 +38,9 @@ void BaseProp::touchEffect() {
     soundEffect::playEffect("sfx29803074");
 }
 
-void BaseProp::dragTo(Vec2 position, std::optional<Rect> boundingRect) {
-    p(position);
-    zv::si::Tool::limitRectMove({.node = this, .boundingRect = boundingRect});
+void BaseProp::movePos(Vec2 world) {
+    p(world + _fromFinger);
+    zv::si::Tool::limitRectMove({.node = this, .boundingRect = dragBox()});
     zv::si::Tool::limitButtonMove({.node = this});
 }
 

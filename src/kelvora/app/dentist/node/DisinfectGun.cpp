@@ -16,7 +16,7 @@ constexpr double kStreamRoom = 50;
 
 } // namespace
 
-DisinfectGun::DisinfectGun(MainLayer& layer) : BaseProp(layer, "dentist/disinfect/gun.png", kSprayEnd) {}
+DisinfectGun::DisinfectGun(MainLayer& layer) : BaseProp(layer, "dentist/disinfect/gun.png", kSprayEnd, kFromFinger) {}
 
 void DisinfectGun::onRender() {
     make<Flipbook>("dentist/disinfect/water", 3, 0.2).to(*this, -1).p(166, 178).play();
@@ -24,22 +24,23 @@ void DisinfectGun::onRender() {
     _gunHandle = make<Trigger>("dentist/disinfect/gunh.png").to(*this, -1).p(96, 105.7);
 }
 
-BeganSign DisinfectGun::onTouchBegan(const Touch&) {
+void DisinfectGun::onPickUp() {
     shoot();
-    touchEffect();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
+    BaseProp::onPickUp();
 }
 
-MovedSign DisinfectGun::onTouchMoved(const Touch& touch) {
-    Vec2 finger = touch.point;
-    Tool::limitNodePos(finger, kFingerMargin, V.w, kFingerMargin, V.h - kFingerTopMargin);
-    dragTo(finger + kFromFinger, Rect{-kStreamRoom, 0, cw(), ch()});
+/// The finger keeps clear of the screen's edges, so that the gun's back may leave it.
+void DisinfectGun::movePos(Vec2 world) {
+    Tool::limitNodePos(world, kFingerMargin, V.w, kFingerMargin, V.h - kFingerTopMargin);
+    BaseProp::movePos(world);
+}
+
+void DisinfectGun::onDrag() {
     _layer->killBacteria(workPoint());
-    return SIGN_TOUCH_MOVED_GO_ON;
 }
 
-void DisinfectGun::onTouchEnded(const Touch&) {
-    stopShoot();
+std::optional<Rect> DisinfectGun::dragBox() const {
+    return Rect{-kStreamRoom, 0, cw(), ch()};
 }
 
 void DisinfectGun::shoot() {

@@ -14,12 +14,14 @@ public:
     explicit DisinfectGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    void movePos(Vec2 world) override;
 
 private:
+    void onPickUp() override;
+    void onDrag() override;
+    void onRelease() override { stopShoot(); }
     void quitBeforeEvent() override { stopShoot(); }
+    std::optional<Rect> dragBox() const override;
 
     void shoot();
     void stopShoot();
@@ -28,7 +30,7 @@ private:
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _particle1;
     Ref<ParticleSystem> _particle2;
-    HeldSound _workSound{"sfx29803075", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803075"};
 };
 
 } // namespace kelvora::dentist

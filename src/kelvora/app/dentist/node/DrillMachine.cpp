@@ -14,26 +14,25 @@ constexpr double kSpinUpSeconds = 0.15;
 
 } // namespace
 
-DrillMachine::DrillMachine(MainLayer& layer) : BaseProp(layer, kIdlePicture, kTip) {}
+DrillMachine::DrillMachine(MainLayer& layer) : BaseProp(layer, kIdlePicture, kTip, kFromFinger) {}
 
 void DrillMachine::onRender() {
     _ani = make<Flipbook>("dentist/drill/ani/a", 3, 0.1).to(*this, -1).p(kTip).hide();
 }
 
-BeganSign DrillMachine::onTouchBegan(const Touch& touch) {
+void DrillMachine::onPickUp() {
+    BaseProp::onPickUp();
     _beginPos = workPoint();
-    drillTooth(touch.point);
+}
+
+/// The drill comes to the finger at once and starts to spin.
+void DrillMachine::grab(Vec2 world) {
+    shake();
+    movePos(world);
     openCycle();
-    touchEffect();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign DrillMachine::onTouchMoved(const Touch& touch) {
-    drillTooth(touch.point);
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void DrillMachine::onTouchEnded(const Touch&) {
+void DrillMachine::onRelease() {
     stopShake();
     stopDrillEffect();
 }
@@ -41,11 +40,6 @@ void DrillMachine::onTouchEnded(const Touch&) {
 void DrillMachine::quitBeforeEvent() {
     stopShake();
     stopDrillEffect();
-}
-
-void DrillMachine::drillTooth(Vec2 finger) {
-    shake();
-    dragTo(finger + kFromFinger);
 }
 
 void DrillMachine::openCycle() {

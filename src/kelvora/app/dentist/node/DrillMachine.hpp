@@ -13,14 +13,14 @@ public:
     explicit DrillMachine(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 private:
+    void onPickUp() override;
+    void grab(Vec2 world) override;
+    void onDrag() override { shake(); }
+    void onRelease() override;
     void quitBeforeEvent() override;
 
-    void drillTooth(Vec2 finger);
     void openCycle();
     void closeCycle();
     void shake();
@@ -36,7 +36,7 @@ private:
     Action _cycleAct;
     Action _shakeAction;
     Action _soundAction;
-    HeldSound _workSound{"sfx29803070", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803070"};
 };
 
 } // namespace kelvora::dentist

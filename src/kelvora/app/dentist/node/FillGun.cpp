@@ -15,7 +15,7 @@ constexpr double kTopOverhang = 20;
 
 } // namespace
 
-FillGun::FillGun(MainLayer& layer) : BaseProp(layer, "dentist/fill/fill/gun.png", kNozzle) {}
+FillGun::FillGun(MainLayer& layer) : BaseProp(layer, "dentist/fill/fill/gun.png", kNozzle, kFromFinger) {}
 
 void FillGun::onRender() {
     _materialAni = make<Flipbook>("dentist/fill/fill/ani", 4, 0.2).to(*this, -1).p(271, 149);
@@ -23,23 +23,16 @@ void FillGun::onRender() {
     _gunAni = make<Flipbook>("dentist/fill/fill/gunani/a", 3, 0.1).to(*this).p(1, 95).hide();
 }
 
-BeganSign FillGun::onTouchBegan(const Touch&) {
-    touchEffect();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
-}
-
-MovedSign FillGun::onTouchMoved(const Touch& touch) {
-    fillTooth(touch.point);
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void FillGun::onTouchEnded(const Touch&) {
+void FillGun::onRelease() {
     stopAni();
     _layer->getToothCavity()->checkFillIsFinsih();
 }
 
-void FillGun::fillTooth(Vec2 finger) {
-    dragTo(finger + kFromFinger, Rect{0, 0, cw(), ch() - kTopOverhang});
+std::optional<Rect> FillGun::dragBox() const {
+    return Rect{0, 0, cw(), ch() - kTopOverhang};
+}
+
+void FillGun::onDrag() {
     _layer->fillToothMaterial(workPoint()) ? playAni() : stopAni();
 }
 

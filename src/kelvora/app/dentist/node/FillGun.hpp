@@ -14,12 +14,11 @@ public:
     explicit FillGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 private:
-    void fillTooth(Vec2 finger);
+    void onDrag() override;
+    void onRelease() override;
+    std::optional<Rect> dragBox() const override;
     void playAni();
     void stopAni();
 
@@ -28,7 +27,7 @@ private:
     Ref<Flipbook> _gunAni;
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _movePar;
-    HeldSound _workSound{"sfx29803078", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803078"};
 };
 
 } // namespace kelvora::dentist

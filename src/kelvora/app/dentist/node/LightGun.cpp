@@ -24,18 +24,12 @@ void LightGun::onRender() {
     _particle = P::newParticle("guangshu", {7, 225}).to(*this).anchor(1, 0.5).rotate(25).stopSystem();
 }
 
-BeganSign LightGun::onTouchBegan(const Touch&) {
+void LightGun::onPickUp() {
     lightOn();
-    touchEffect();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
+    BaseProp::onPickUp();
 }
 
-MovedSign LightGun::onTouchMoved(const Touch& touch) {
-    dragTo(touch.point);
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void LightGun::onTouchEnded(const Touch&) {
+void LightGun::onRelease() {
     lightOff();
     _layer->stopAllDryActions();
 }

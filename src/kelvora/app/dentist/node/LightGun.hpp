@@ -12,11 +12,10 @@ public:
     explicit LightGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
 private:
+    void onPickUp() override;
+    void onRelease() override;
     void quitBeforeEvent() override;
 
     void lightOn();
@@ -26,7 +25,7 @@ private:
     Ref<Sprite> _ray;
     Ref<ParticleSystem> _particle;
     Action _shineAction;
-    HeldSound _workSound{"sfx29803082", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803082"};
 };
 
 } // namespace kelvora::dentist

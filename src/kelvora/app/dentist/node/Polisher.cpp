@@ -17,7 +17,7 @@ constexpr double kTiltSeconds = 0.4;
 
 } // namespace
 
-Polisher::Polisher(MainLayer& layer) : BaseProp(layer, {}, kTip) {}
+Polisher::Polisher(MainLayer& layer) : BaseProp(layer, {}, kTip, kFromFinger) {}
 
 void Polisher::onRender() {
     _bone = make<Armature>("bone/dentist/dmj", "mopingji").to(*this);
@@ -25,25 +25,20 @@ void Polisher::onRender() {
     _bone->p(centre());
 }
 
-BeganSign Polisher::onTouchBegan(const Touch&) {
+void Polisher::onPickUp() {
     rotateAni();
-    touchEffect();
+    BaseProp::onPickUp();
     _beginPos = workPoint();
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign Polisher::onTouchMoved(const Touch& touch) {
-    polishTooth(touch.point + kFromFinger);
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void Polisher::onTouchEnded(const Touch&) {
+void Polisher::onRelease() {
     stopAni();
     _layer->checkPolishFinish();
 }
 
 void Polisher::quit(Callback) {
-    unbindTouch();
+    lock();
+    dropFinger();
     stopAni();
     line({A::moveBy(1, {V.w, 0}), A::delay(1), A::remove()});
 }
@@ -63,8 +58,7 @@ void Polisher::playParticle() {
     if (!_particle) _particle = emit("paoguangzuan", *this, kTip, -1);
 }
 
-void Polisher::polishTooth(Vec2 point) {
-    dragTo(point);
+void Polisher::onDrag() {
     const Vec2 endPos = workPoint();
     _layer->polishTooth(std::exchange(_beginPos, endPos), endPos);
     tilt();

@@ -13,9 +13,6 @@ public:
     explicit Polisher(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
     /// Leaves without a sound.
     void quit(Callback callBack = {}) override;
@@ -24,10 +21,13 @@ public:
     void stopParticle() { stopEmitting(_particle); }
 
 private:
+    void onPickUp() override;
+    void onDrag() override;
+    void onRelease() override;
+
     void play(const std::string& name) { _bone->play(name); }
     void rotateAni();
     void stopAni();
-    void polishTooth(Vec2 point);
     /// Lies down for the lower teeth and stands up for the upper ones.
     void tilt();
 
@@ -36,7 +36,7 @@ private:
     /// Where the tip was at the last move.
     Vec2 _beginPos;
     Action _rotAction;
-    HeldSound _workSound{"sfx29803085", HeldSound::Play::Once};
+    HeldSound _workSound{"sfx29803085"};
 };
 
 } // namespace kelvora::dentist

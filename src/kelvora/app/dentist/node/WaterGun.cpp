@@ -20,26 +20,20 @@ Vec2 patchOffset(int count) {
 
 } // namespace
 
-WaterGun::WaterGun(MainLayer& layer) : BaseProp(layer, "dentist/rinse/gun.png", kStreamEnd) {}
+WaterGun::WaterGun(MainLayer& layer) : BaseProp(layer, "dentist/rinse/gun.png", kStreamEnd, kFromFinger) {}
 
 void WaterGun::onRender() {
     _waterLine = make<Flipbook>("dentist/rinse/stream", 3, 0.08).to(*this, -1).p(-46, 124).hide();
 }
 
-BeganSign WaterGun::onTouchBegan(const Touch&) {
-    touchEffect();
+void WaterGun::onPickUp() {
+    BaseProp::onPickUp();
     _waterLine->play().show();
     _workSound.start();
     _sprayAction.replace(cycle({A::delay(A::kFrame), A::fn([this] { spray(); })}));
-    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-MovedSign WaterGun::onTouchMoved(const Touch& touch) {
-    dragTo(touch.point + kFromFinger);
-    return SIGN_TOUCH_MOVED_GO_ON;
-}
-
-void WaterGun::onTouchEnded(const Touch&) {
+void WaterGun::onRelease() {
     stopWaterAction();
     _layer->stopWaterParticle();
     _layer->waterCleanIsFinish();

@@ -13,9 +13,6 @@ public:
     explicit WaterGun(MainLayer& layer);
 
     void onRender() override;
-    BeganSign onTouchBegan(const Touch& touch) override;
-    MovedSign onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
 
     /// The effect of one crumb washed away.
     void loadGreyParticle();
@@ -23,6 +20,8 @@ public:
     void stopWaterAction();
 
 private:
+    void onPickUp() override;
+    void onRelease() override;
     void spray();
 
     Ref<Flipbook> _waterLine;

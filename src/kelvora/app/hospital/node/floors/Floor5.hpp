@@ -9,7 +9,7 @@ class Floor5 final : public Floor {
 public:
     void loadNodes(engine::Node& rootNode) const override;
     std::vector<engine::Vec2> getFloorEdgePos() const override;
-    double width() const override { return 5820; }
+    double width() const override { return 5880; }
 };
 
 } // namespace kelvora::hospital

@@ -64,13 +64,14 @@ std::optional<double> S_baseCupboard::getPutSize(const Movable& node, double y) 
 }
 
 Answer S_baseCupboard::detectPutPos(int cupboard, Drop drop, Movable& node) {
-    // Only measured smaller, so that a node which is refused goes on as it came.
-    const auto size = getPutSize(node, drop.y);
+    const Rect& room = kCupboards.at(cupboard - 1);
+    // Judged where it will lie, as it is when the floor is built again, however high it was let go; only measured
+    // smaller, so that a node which is refused goes on as it came.
+    const auto size = getPutSize(node, room.y);
     if (size) {
         drop.w *= kShrunk;
         drop.h *= kShrunk;
     }
-    const Rect& room = kCupboards.at(cupboard - 1);
     if ((drop.w > room.w || drop.h > room.h) && !alwaysFits(node)) return Answer::Refused;
 
     const double depth = std::clamp(room.h - drop.h, 0.0, kDeepest);

@@ -176,6 +176,25 @@ TEST_F(CabinetsTest, CupboardsShrinkWhatIsLargeAndTheirDoorsDoNotDrift) {
     EXPECT_NEAR(bottomIn(role, cabinet).x, 140, 0.01);
 }
 
+TEST_F(CabinetsTest, ALargeThingLetGoHighInACupboardIsShrunkOnceForGood) {
+    openEmpty(1);
+    tapEvery<S_cabinet3door>();
+    Movable& item = block({105, 60});
+    const double size = item._size;
+    const RecordId id = item._myInfo.id;
+    carry(item, prop<S_floor1cabinet3>(), {240, 100});
+    const auto look = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(again(id).holder(), &prop<S_floor1cabinet3>());
+        EXPECT_NEAR(again(id).scale(), 0.75 * size, 1e-6);
+    };
+    look("as dropped");
+    rideAwayAndBack();
+    look("after a ride");
+    restart();
+    look("after a restart");
+}
+
 TEST_F(CabinetsTest, AnOversizedFirstAidCaseFitsACupboardOnlyWhileOpened) {
     openEmpty(1);
     tapEvery<S_cabinet3door>();
@@ -347,6 +366,16 @@ TEST_F(CabinetsTest, ToyDrawersJumpOutAndAreBuiltShut) {
         expectDrops<S_drawer>({{{50, 30}, rest}}, tag);
         EXPECT_EQ(prop<S_drawer>(tag).point(), shutAt);
     }
+}
+
+TEST_F(CabinetsTest, ASmallToyDrawerAlsoOpensFromTheRimAboveItsFront) {
+    openEmpty(3);
+    auto& drawer = prop<S_drawer>(4);
+    const double frontTop = drawer.ch();
+    tap(drawer, Vec2{45, frontTop + 20});
+    EXPECT_FALSE(drawer.isOpen());
+    tap(drawer, Vec2{45, frontTop + 10});
+    EXPECT_TRUE(drawer.isOpen());
 }
 
 TEST_F(CabinetsTest, ToothDoorSlidesBetweenItsTwoPlaces) {
