@@ -20,10 +20,10 @@ Node& addWhite(Node& parent, double z, Size size, double opacity) {
     return Tool::loadMask(size, COLOR3_WHITE, opacity).to(parent, z).p(V.centre());
 }
 
-/// A mini-game's main layer, or else the scene itself.
-Node& runningLayer() {
-    Scene& scene = *D::getRunningScene();
-    if (const auto* miniGame = dynamic_cast<SecondScene*>(&scene)) return miniGame->getMainLayer();
+/// A mini-game's main layer, or else the scene itself; none before the first scene runs.
+Node* runningLayer() {
+    Scene* scene = D::getRunningScene();
+    if (const auto* miniGame = dynamic_cast<SecondScene*>(scene)) return &miniGame->getMainLayer();
     return scene;
 }
 
@@ -47,7 +47,9 @@ void whiteEnterScene(const std::string& sceneName, Node& layer, std::any params,
 }
 
 void whiteChange(Callback callback) {
-    addWhite(runningLayer(), 25'000, {1.5 * V.w, 1.5 * V.h}, 0)
+    Node* layer = runningLayer();
+    if (!layer) return;
+    addWhite(*layer, 25'000, {1.5 * V.w, 1.5 * V.h}, 0)
         .line({A::fadeIn(0.25), A::fn(std::move(callback)), A::delay(0.1), A::fadeOut(0.5), A::remove()});
 }
 
