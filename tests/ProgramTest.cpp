@@ -44,4 +44,18 @@ TEST(ProgramTest, TheInstalledGameRunsFromAnyFolderUntilItIsTerminated) {
     EXPECT_THAT(result.err, testing::Not(testing::ContainsRegex("ERROR|missing")));
 }
 
+TEST(ProgramTest, WithoutASoundCardTheGameSaysOnlyThatItPlaysSilently) {
+    if (const auto cards = support::runShell("grep -qsv 'no soundcards' /proc/asound/cards"); cards.exitCode == 0) {
+        GTEST_SKIP() << "this machine has a sound card";
+    }
+    const auto result = runShell(R"sh(
+        env -u ALSOFT_DRIVERS SDL_VIDEODRIVER=offscreen kelvora --size 320x180 --data-dir . &
+        for _ in $(seq 600); do [ ! -e save.sqlite ] && kill -0 $! && sleep 0.1 || break; done
+        kill -TERM $!
+        wait $!)sh");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("no sound device: playing silently"));
+    EXPECT_THAT(result.err, testing::Not(testing::ContainsRegex("ALSA|AL lib")));
+}
+
 } // namespace

@@ -13,7 +13,7 @@ using support::Session;
 /// by which the work is judged.
 class Child {
 public:
-    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()) {}
+    explicit Child(Session& game) : _game(game), _layer(game.await<MainLayer>()), _random(game.seed()) {}
 
     void takeTurn() {
         _layer->treatment() == Treatment::XRay ? steerXRay() : useTool();
@@ -34,7 +34,7 @@ private:
 
     void useTool() {
         const Ref<BaseProp> tool = _game.find<BaseProp>();
-        if (!tool || tool->isLocked() || !V.box().contains(tool->point())) return;
+        if (!players::isReady(_game, tool)) return;
 
         Vec2 finger = tool->point();
         _game.down(finger);
@@ -87,7 +87,7 @@ private:
 
     Session& _game;
     Ref<MainLayer> _layer;
-    Random _random{7};
+    Random _random;
 };
 
 const players::Player kDentist{"dentist", [](Session& game) {

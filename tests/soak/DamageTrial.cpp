@@ -34,7 +34,7 @@ auto anyOf(const List& list, Random& random) {
 json otherKindThan(const json& value, Random& random) {
     static const json kinds = json::parse(R"([null, true, 7, "text", [1, "a"], {"a": 1}])");
     for (;;) {
-        const json other = anyOf(kinds, random);
+        json other = anyOf(kinds, random);
         if (other.is_number() ? !value.is_number() : other.type() != value.type()) return other;
     }
 }

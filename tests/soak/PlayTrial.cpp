@@ -6,7 +6,10 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime counts the heap itself; the compiler ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace soak {
 namespace {

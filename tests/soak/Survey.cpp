@@ -54,8 +54,9 @@ std::vector<Grip> gripsOn(const LifeNode& node) {
     for (int cell = 0; cell < kGripsAcross * kGripsAcross; ++cell) {
         // From the middle outwards.
         const int turned = (cell + kGripsAcross * kGripsAcross / 2) % (kGripsAcross * kGripsAcross);
-        const Vec2 point{box.x + box.w * (turned % kGripsAcross + 0.5) / kGripsAcross,
-                         box.y + box.h * (turned / kGripsAcross + 0.5) / kGripsAcross};
+        const int column = turned % kGripsAcross;
+        const int row = turned / kGripsAcross;
+        const Vec2 point{box.x + box.w * (column + 0.5) / kGripsAcross, box.y + box.h * (row + 0.5) / kGripsAcross};
         if (!world.extent().contains(world.toLocal(point))) continue;
         Grip grip{world.toLocal(point)};
         for (const LifeNode* met : nodesUnderFinger(world, point)) {

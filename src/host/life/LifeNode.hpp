@@ -75,8 +75,12 @@ public:
     bool is(std::string_view category) const { return _categoryName == category; }
     /// Whether the node has a record in the saved world.
     bool isSaved() const;
-    /// Whether one of the node's own pictures, those of the life nodes in it aside, is painted at this world point.
+    /// Whether one of the node's own pictures, those of the life nodes in it aside, is painted at this world point:
+    /// more opaque there than `kPaintedAlpha`.
     bool isPaintedAt(Vec2 world) const;
+    /// Soft shadows are fainter than this, and glass is not. What is painted so takes a finger, and hides what is
+    /// behind.
+    static constexpr double kPaintedAlpha = 0.2;
 
     const NodeKind _myType;
     std::string _categoryName;

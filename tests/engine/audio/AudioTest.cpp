@@ -101,7 +101,7 @@ protected:
     AudioTiming() : AudioFixture(GetParam()) {}
 
     Sound::Callback note(std::string what) {
-        return [this, what] { calls.push_back(what); };
+        return [this, what = std::move(what)] { calls.push_back(what); };
     }
 
     std::vector<std::string> calls;

@@ -14,10 +14,11 @@ TEST_F(ParticleSystemTest, EveryEffectOfTheGameHasItsPicturesAndEndsWhenStopped)
     int played = 0;
     const auto playAll = [&](const auto& self, const std::string& folder) -> void {
         for (const std::string& name : files.list(folder)) {
-            if (name.find('.') == std::string::npos) self(self, folder + '/' + name);
+            const std::string path = folder + '/' + name;
+            if (name.find('.') == std::string::npos) self(self, path);
             if (!name.ends_with(".plist")) continue;
             SCOPED_TRACE(name);
-            const Ref system = make<ParticleSystem>(folder + '/' + name).to(scene());
+            const Ref system = make<ParticleSystem>(path).to(scene());
             wait(0.5);
             system->stopSystem().setAutoRemoveOnFinish();
             wait(system->life() + system->lifeVar() + 0.1);

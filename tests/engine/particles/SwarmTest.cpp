@@ -37,7 +37,7 @@ TEST(ParticleFile, NamesTheFileAndTheKeyAtFault) {
         {"\n<key>", "line 2"},
     };
     for (const auto& [keys, complaint] : cases)
-        EXPECT_THAT([&] { effectWith(keys); },
+        EXPECT_THAT([&keys = keys] { effectWith(keys); },
                     ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("fx.plist"), HasSubstr(complaint))));
 }
 

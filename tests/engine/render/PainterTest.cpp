@@ -25,8 +25,11 @@ protected:
 
     void drawSquares(int from, int to) {
         draw([&](Painter& painter) {
-            for (int i = from; i < to; ++i)
-                painter.picture(studio[std::to_string(i) + ".png"], at(i % 20 * 5, i / 20 * 5), {});
+            for (int i = from; i < to; ++i) {
+                const int column = i % 20;
+                const int row = i / 20;
+                painter.picture(studio[std::to_string(i) + ".png"], at(column * 5, row * 5), {});
+            }
         });
         for (int i = from; i < to; ++i) ASSERT_EQ(colorAt({i % 20 * 5 + 2, i / 20 * 5 + 2}).r, i % 256) << i;
     }

@@ -13,7 +13,6 @@
 namespace kelvora {
 namespace {
 
-using support::Session;
 using testing::ElementsAre;
 
 const std::string kWorld = "bare";

@@ -20,11 +20,12 @@ Node& addWhite(Node& parent, double z, Size size, double opacity) {
     return Tool::loadMask(size, COLOR3_WHITE, opacity).to(parent, z).p(V.centre());
 }
 
-/// A mini-game's main layer, or else the scene itself; none before the first scene runs.
-Node* runningLayer() {
+/// A mini-game's main layer, or else the scene itself.
+Node& runningLayer() {
     Scene* scene = D::getRunningScene();
-    if (const auto* miniGame = dynamic_cast<SecondScene*>(scene)) return &miniGame->getMainLayer();
-    return scene;
+    if (!scene) throw std::logic_error("a fade needs a running scene");
+    if (const auto* miniGame = dynamic_cast<SecondScene*>(scene)) return miniGame->getMainLayer();
+    return *scene;
 }
 
 } // namespace
@@ -47,9 +48,7 @@ void whiteEnterScene(const std::string& sceneName, Node& layer, std::any params,
 }
 
 void whiteChange(Callback callback) {
-    Node* layer = runningLayer();
-    if (!layer) return;
-    addWhite(*layer, 25'000, {1.5 * V.w, 1.5 * V.h}, 0)
+    addWhite(runningLayer(), 25'000, {1.5 * V.w, 1.5 * V.h}, 0)
         .line({A::fadeIn(0.25), A::fn(std::move(callback)), A::delay(0.1), A::fadeOut(0.5), A::remove()});
 }
 

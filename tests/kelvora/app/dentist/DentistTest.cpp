@@ -162,6 +162,27 @@ TEST_F(DentistTest, RinseForgivesOneCrumbWhileSprayingAndTwoAtRelease) {
     }
 }
 
+TEST_F(DentistTest, AToolSentAwayLetsGoOfItsFingerAndTakesNoOther) {
+    BaseProp& gun = toolOf(Treatment::Rinse);
+    grab(gun);
+    ASSERT_TRUE(gun.isHeld());
+    while (!cavity().fragments().empty()) layer().washFragment(game().findPicture("fragment/")->worldpoint());
+    EXPECT_TRUE(gun.isLocked());
+    EXPECT_FALSE(gun.isHeld());
+
+    const Vec2 leaving = gun.point();
+    game().move(_finger += {-200, 0});
+    EXPECT_NEAR(gun.px(), leaving.x, 10) << "it starts its way out, whatever the finger does";
+    game().up();
+    game().down(gun.point());
+    EXPECT_FALSE(gun.isHeld());
+    game().up();
+
+    game().wait(1.1);
+    EXPECT_EQ(played("sfx29803073"), 1);
+    EXPECT_EQ(layer().treatment(), Treatment::Fill);
+}
+
 TEST_F(DentistTest, ToothIsFilledAtReleaseWithNineOfItsPoints) {
     BaseProp& gun = toolOf(Treatment::Fill);
     const ToothMask& tooth = *game().find<ToothMask>();

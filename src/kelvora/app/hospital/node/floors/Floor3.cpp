@@ -13,7 +13,7 @@ constexpr Vec2 kWindChimes[] = {{3450, 716}, {3960, 716}};
 constexpr Vec2 kGiraffe{1345, 142.6};
 constexpr Vec2 kBlockTower{3055, 187.0};
 constexpr Vec2 kTowelStool{4215, 174.2};
-constexpr Vec2 kLaundryCorner{5820, 92};
+constexpr Vec2 kLaundryCorner{5820, 100};
 constexpr Vec2 kRainbow{4040, 545};
 constexpr double kPaintingScale = 1.08;
 constexpr Vec2 kSpinningTops[] = {{2600, 583}, {2720, 583}};

@@ -368,6 +368,16 @@ TEST_F(CabinetsTest, ToyDrawersJumpOutAndAreBuiltShut) {
     }
 }
 
+TEST_F(CabinetsTest, ASmallToyDrawerAlsoOpensFromTheRimAboveItsFront) {
+    openEmpty(3);
+    auto& drawer = prop<S_drawer>(4);
+    const double frontTop = drawer.ch();
+    tap(drawer, Vec2{45, frontTop + 20});
+    EXPECT_FALSE(drawer.isOpen());
+    tap(drawer, Vec2{45, frontTop + 10});
+    EXPECT_TRUE(drawer.isOpen());
+}
+
 TEST_F(CabinetsTest, ToothDoorSlidesBetweenItsTwoPlaces) {
     openEmpty(2);
     tapOn(prop<S_toothdoor>(2));
