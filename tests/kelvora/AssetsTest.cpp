@@ -205,6 +205,21 @@ TEST_F(Assets, EveryParticleEffectThatTheCodeNamesIsThere) {
     }
 }
 
+// Effects and skeletons name their pictures in full.
+TEST_F(Assets, EveryPictureThatAnEffectOrASkeletonNamesIsBaked) {
+    static const std::regex picture(R"re(([\w/.-]+\.png))re");
+    int named = 0;
+    for (const char* folder : {"particles", "particle", "bone"}) {
+        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(KELVORA_SOURCE_DIR) / "res" / folder)) {
+            if (!fs::is_regular_file(file)) continue;
+            const std::string text = support::readText(file);
+            for (std::sregex_iterator it(text.begin(), text.end(), picture), end; it != end; ++it, ++named)
+                EXPECT_TRUE(pictures.contains((*it)[1])) << (*it)[1] << " in " << file.filename();
+        }
+    }
+    EXPECT_GT(named, 100);
+}
+
 TEST_F(Assets, EverySoundAndTuneThatTheCodeNamesIsBaked) {
     static const std::regex effect(R"re("(sfx\d{8}|\d{8})")re");
     for (const Source& source : sources) {

@@ -41,7 +41,7 @@ Vec2 ontoFloor(std::span<const Vec2> edge, Vec2 feet) {
 bool paintsOver(const Node& node, Vec2 world) {
     if (!node.visible() || dynamic_cast<const Movable*>(&node)) return false;
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && sprite->opacity() > 0 && sprite->alphaAt(world) > 0.5) return true;
+    if (sprite && sprite->opacity() > 0 && sprite->alphaAt(world) > LifeNode::kPaintedAlpha) return true;
     return std::ranges::any_of(node.children(), [&](const Node* child) { return paintsOver(*child, world); });
 }
 

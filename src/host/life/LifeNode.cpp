@@ -6,15 +6,13 @@ namespace host {
 namespace {
 
 constexpr Vec2 kBottomCentre{0.5, 0};
-/// Soft shadows are fainter than this, and glass is not.
-constexpr double kPainted = 0.2;
 
 bool paints(const Node& node, Vec2 world) {
     if (!node.visible()) return false;
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && sprite->alphaAt(world) > kPainted) return true;
+    if (sprite && sprite->alphaAt(world) > LifeNode::kPaintedAlpha) return true;
     return std::ranges::any_of(node.children(), [&](const Node* child) {
-        return child && !dynamic_cast<const LifeNode*>(child) && paints(*child, world);
+        return !dynamic_cast<const LifeNode*>(child) && paints(*child, world);
     });
 }
 

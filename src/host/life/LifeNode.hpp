@@ -29,8 +29,7 @@ struct NodePriority {
     double z;
     std::uint64_t arrival;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the zero that a defaulted comparison compares with.
-    auto operator<=>(const NodePriority&) const = default;
+    auto operator<=>(const NodePriority&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A prop, an item or a role: something that the toolkit builds from a record, saves, and offers touches and drops.
@@ -78,8 +77,12 @@ public:
     bool is(std::string_view category) const { return _categoryName == category; }
     /// Whether the node has a record in the saved world.
     bool isSaved() const;
-    /// Whether one of the node's own pictures, those of the life nodes in it aside, is painted at this world point.
+    /// Whether one of the node's own pictures, those of the life nodes in it aside, is painted at this world point:
+    /// more opaque there than `kPaintedAlpha`.
     bool isPaintedAt(Vec2 world) const;
+    /// Soft shadows are fainter than this, and glass is not. What is painted so takes a finger, and hides what is
+    /// behind.
+    static constexpr double kPaintedAlpha = 0.2;
 
     const NodeKind _myType;
     std::string _categoryName;

@@ -8,6 +8,7 @@
 #include "duredirodoz/U.hpp"
 #include "duredirodoz/zv/GameBase.hpp"
 #include "host/life/LifeTool.hpp"
+#include "host/roles/Cast.hpp"
 #include "host/roles/Role.hpp"
 #include "host/services/EventStats.hpp"
 #include "kelvora/com/SecondManage.hpp"
@@ -165,6 +166,12 @@ Owned<Sprite> BaseSecondLayer::createHead() const {
 std::string BaseSecondLayer::getRoleSkin() const {
     const std::string skin = _roleInfo->params.text("skinColor", "white");
     return skin == "yellow" || skin == "black" ? skin : "white";
+}
+
+std::string BaseSecondLayer::getRoleHands() const {
+    const std::string name = _roleInfo->params.text("name");
+    const host::CastMember* member = host::findCastMember(name);
+    return member && member->category == host::RoleCategory::Kv ? name : getRoleSkin();
 }
 
 Color BaseSecondLayer::getRoleSkinColor() const {

@@ -70,6 +70,8 @@ public:
     Owned<Sprite> createHead() const;
     /// "white", "yellow" or "black"; a record with any other skin, or none, is "white".
     std::string getRoleSkin() const;
+    /// What tells the patient's own hands apart in the pictures: an animal's name, such as "22", or else the skin.
+    std::string getRoleHands() const;
     Color getRoleSkinColor() const;
 
     const std::string _secondName;

@@ -80,7 +80,7 @@ TEST_F(ScaldTest, CoolingCountsOnlyWaterOnTheHandAndEndsEvenWhileTheShowerIsHeld
     game.up();
     game.wait(2);
     EXPECT_NEAR(bar.percentage(), 50, 1);
-    EXPECT_NEAR(game.findPicture("hand/" + game.find<BaseSecondLayer>()->getRoleSkin() + "/2.png")->opacity(), 125, 3);
+    EXPECT_NEAR(game.findPicture("hand/" + game.find<BaseSecondLayer>()->getRoleHands() + "/2.png")->opacity(), 125, 3);
     EXPECT_NEAR(game.findPicture("wash/water.png")->scale(), 1, 0.001);
 
     game.down(overHand);
@@ -120,13 +120,22 @@ TEST_F(ScaldTest, TheTubeWantsThreeLongSwipesDownThenTwoTapsOnItsBodyAndGuidesAC
     EXPECT_EQ(heard("sfx29803051"), 1);
 }
 
-TEST_F(ScaldTest, AnUnknownSkinIsWhiteHereAndAtTheCashMachine) {
-    for (const std::string name : {"scald", "atm"}) {
-        start({.firstScene = ""});
-        LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at("9");
-        patient.params.set("skinColor", "green");
-        game().enter(name, SecondSceneParams{.roleInfo = &patient});
-        EXPECT_TRUE(game().findPicture(name + "/hand/white"));
+TEST_F(ScaldTest, TheHandsArePaintedAsThePatientsOwnHereAndAtTheCashMachine) {
+    struct Case {
+        const char* patient;
+        const char* skinColor;
+        const char* hands;
+    };
+    for (const Case& each : {Case{"9", nullptr, "yellow"}, Case{"9", "green", "white"}, Case{"12", nullptr, "black"},
+                             Case{"22", nullptr, "22"}, Case{"21", "black", "21"}}) {
+        for (const std::string name : {"scald", "atm"}) {
+            SCOPED_TRACE(testing::Message() << each.patient << " at " << name);
+            start({.firstScene = ""});
+            LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at(each.patient);
+            if (each.skinColor) patient.params.set("skinColor", each.skinColor);
+            game().enter(name, SecondSceneParams{.roleInfo = &patient});
+            EXPECT_TRUE(game().findPicture(name + "/hand/" + each.hands));
+        }
     }
 }
 

@@ -18,6 +18,7 @@ public:
     /// How far right of the screen it waits.
     static constexpr double kBeyondScreen = 50;
 
+    /// `skin` is as `getRoleHands` gives it.
     Hand(Atm& main, const std::string& skin);
 
     void loadCard();

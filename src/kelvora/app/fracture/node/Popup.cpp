@@ -70,8 +70,7 @@ void Popup::loadCloseUp() {
     const RoleFigure& figure = _mainLayer.role().figure();
     const CastMember& patient = figure.member();
     const int direction = figure.arm(_mainLayer.badSide())._dir;
-    const std::string skin =
-        patient.category == RoleCategory::Kv ? std::string(patient.name) : _mainLayer.getRoleSkin();
+    const std::string skin = _mainLayer.getRoleHands();
 
     Node& couch = make<Node>().to(panel()).scaleX(direction);
     D::img("fracture/popup/couch.png").to(couch);

@@ -47,7 +47,7 @@ constexpr double kHandMargin = 12;
 void SpreadDrug::onRender() {
     loadBackdrop(*this, "scald/spread/bg/1.png");
     _hand = make<Hand>(
-                Hand::Params{.skin = _main.getRoleSkin(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
+                Hand::Params{.skin = _main.getRoleHands(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
                 .to(*this, kHandZ);
     _hand->loadDrug();
 
