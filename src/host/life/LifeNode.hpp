@@ -29,8 +29,7 @@ struct NodePriority {
     double z;
     std::uint64_t arrival;
 
-    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the zero that a defaulted comparison compares with.
-    auto operator<=>(const NodePriority&) const = default;
+    auto operator<=>(const NodePriority&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// A prop, an item or a role: something that the toolkit builds from a record, saves, and offers touches and drops.
@@ -56,6 +55,9 @@ public:
     /// An item, or a role, that lies in this node is being picked up; it is still a child.
     virtual void nodeTouchBegan(DynamicNode&) {}
     virtual void roleTouchBegan(Role&) {}
+    /// An item or role that lay in this node has been tapped, without a drag, and lies in it again. True: the
+    /// node takes the tap as its own, and the tapped one's own reaction is left out.
+    virtual bool contentTapped(Movable&) { return false; }
     /// A child has been built from a record or an entry, before anyone's `initData`.
     virtual void childLoaded(LifeNode&) {}
 

@@ -74,6 +74,7 @@ void Movable::lift() {
 bool Movable::onTouchBegan2(const Touch& touch) {
     if (!canBePickedUp()) return false;
     const Vec2 grip = toLocal(touch.point);
+    _heldIn = holder();
     lift();
     if (isRemoved()) return true;
 
@@ -101,7 +102,14 @@ void Movable::onTouchEnded2(const Touch&) {
     if (!std::exchange(_grab, std::nullopt)) return;
     LifeTool::stopSceneMove(*this);
     drop();
-    if (!std::exchange(_isMove, false) && !isRemoved()) onTapped();
+    if (!std::exchange(_isMove, false) && !isRemoved() && !passTapOn()) onTapped();
+}
+
+bool Movable::passTapOn() {
+    for (LifeNode* node = std::exchange(_heldIn, nullptr).get(); node; node = node->holder()) {
+        if (isWithin(*node) && node->contentTapped(*this)) return true;
+    }
+    return false;
 }
 
 void Movable::drop() {

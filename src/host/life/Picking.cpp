@@ -39,6 +39,12 @@ std::optional<Contact> contactOf(const LifeNode& node, Vec2 point) {
     return isNear(node, point) ? std::optional(Contact::Near) : std::nullopt;
 }
 
+/// Whether the node lies on the floor, or on something that does, such as food on a plate.
+bool isOnFloor(const LifeNode& node) {
+    const LifeNode* holder = node.holder();
+    return !holder || (dynamic_cast<const Movable*>(holder) && isOnFloor(*holder));
+}
+
 LifeNode* meantBy(LifeNode& touched, Vec2 point) {
     LifeNode* holder = touched.holder();
     const auto* salver = dynamic_cast<const Salver*>(holder);
@@ -60,7 +66,7 @@ std::vector<LifeNode*> nodesUnderFinger(Node& world, Vec2 point) {
     // The first exact hit moves ahead of the weaker contacts that are directly in front of it.
     const auto exact = std::ranges::find(hits, Contact::Exact, &Hit::contact);
     if (exact != hits.end()) {
-        const bool onFloor = exact->node->holder() == nullptr;
+        const bool onFloor = isOnFloor(*exact->node);
         auto place = exact;
         for (; place != hits.begin(); --place) {
             const Contact ahead = std::prev(place)->contact;
