@@ -19,9 +19,8 @@ constexpr std::array kSightHeights{0.7, 0.4};
 constexpr double kFlatDepth = floorDepth(kFloorHeight / 2);
 /// Two roles whose middles are this part of their width apart can both be seen.
 constexpr double kElbowRoom = 0.7;
-/// What a return must show, measured from the patient.
-constexpr double kShownLeft = 150;
-constexpr double kShownRight = 720;
+/// What a return shows on either side of the patient's feet, so that the whole patient is seen.
+constexpr double kPatientRoom = 150;
 
 /// The spot of the floor straight below `feet`, or failing that the nearest one.
 Vec2 ontoFloor(std::span<const Vec2> edge, Vec2 feet) {
@@ -129,10 +128,12 @@ void LifeTool::clearRolesFrom(const LifeNode& role) {
 
 namespace duredirodoz {
 
-Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint) {
+Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place) {
     const double viewWidth = V.w / VOSPEL_BG_SCALE2;
-    const double left =
-        std::clamp(-rootNodePoint.x, rolePoint.x + host::kShownRight - viewWidth, rolePoint.x - host::kShownLeft);
+    const double from = std::min(place.from, rolePoint.x - host::kPatientRoom);
+    const double to = std::max(place.to, rolePoint.x + host::kPatientRoom);
+    const double left = to - from <= viewWidth ? std::clamp(-rootNodePoint.x, to - viewWidth, from)
+                                               : std::min(to - viewWidth, rolePoint.x - host::kPatientRoom);
     return Vec2{-left, rootNodePoint.y} * VOSPEL_BG_SCALE2;
 }
 
