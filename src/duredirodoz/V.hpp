@@ -12,6 +12,12 @@ inline constexpr Size kDesignScreen{960, 540};
 /// A floor is this many floor units high.
 inline constexpr double kFloorHeight = 744;
 
+/// A stretch of a floor, from its left end to its right end, in floor units.
+struct FloorStretch {
+    double from;
+    double to;
+};
+
 struct ScreenMetrics {
     double w, h;
     /// Both pairs are the screen's centre.

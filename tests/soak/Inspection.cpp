@@ -144,7 +144,7 @@ void Inspection::run() {
     checkFloor(_findings);
 
     for (const Probe& probe : probes) {
-        if (!played.isComparable(probe.first, rebuilt) || !answers(probe)) continue;
+        if (!played.isComparable(probe.first, rebuilt) || answers(probe) != true) continue;
         const char* stimulus = probe.second == Stimulus::Tap    ? "taps"
                                : probe.second == Stimulus::Item ? "items"
                                                                 : "roles";
@@ -155,16 +155,17 @@ void Inspection::run() {
 std::vector<Inspection::Probe> Inspection::unanswered(const std::vector<Probe>& probes) {
     std::vector<Probe> left;
     for (const Probe& probe : probes) {
-        if (answers(probe)) {
+        const std::optional<bool> answer = answers(probe);
+        if (answer == true) {
             _everAnswered.insert(probe);
-        } else if (_everAnswered.contains(probe)) {
+        } else if (answer == false && _everAnswered.contains(probe)) {
             left.push_back(probe);
         }
     }
     return left;
 }
 
-bool Inspection::answers(const Probe& probe) {
+std::optional<bool> Inspection::answers(const Probe& probe) {
     const LifeNode* prop = LifeTool::nodeOf(probe.first);
     if (!prop) return false;
     if (probe.second == Stimulus::Tap) return answersTap(*prop);
@@ -173,9 +174,11 @@ bool Inspection::answers(const Probe& probe) {
     return takes(*prop, probe.second == Stimulus::Role ? _visit.spawnRole() : _visit.spawn("D_toy"));
 }
 
-bool Inspection::answersTap(const LifeNode& prop) {
+std::optional<bool> Inspection::answersTap(const LifeNode& prop) {
     const std::vector<Grip> grips = gripsOn(prop);
-    if (grips.empty() || grips.front().props + grips.front().things > 0) return false;
+    if (grips.empty() || grips.front().props > 0) return false;
+    // Things in front can be carried off, so they lock nothing; nor need they come back in quite the same pose.
+    if (grips.front().things > 0) return std::nullopt;
     const Vec2 point = lookAt(grips.front().point);
     // The tap must not get through to anything else.
     const Touch touch{0, point, point, point};

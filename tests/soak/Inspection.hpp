@@ -3,6 +3,7 @@
 #include "soak/Findings.hpp"
 #include "support/HospitalVisit.hpp"
 
+#include <optional>
 #include <set>
 
 namespace soak {
@@ -24,8 +25,9 @@ private:
 
     /// Those to which the props that have once answered them now give no answer.
     std::vector<Probe> unanswered(const std::vector<Probe>& probes);
-    bool answers(const Probe& probe);
-    bool answersTap(const host::LifeNode& prop);
+    /// Empty when that cannot be told now, since things that can be carried off lie in front of the prop.
+    std::optional<bool> answers(const Probe& probe);
+    std::optional<bool> answersTap(const host::LifeNode& prop);
     bool takes(const host::LifeNode& prop, host::Movable& sample);
     bool canGetAt(const engine::Ref<host::Movable>& thing);
     /// Taps or pulls it somewhere, which sooner or later opens the right door or drawer.

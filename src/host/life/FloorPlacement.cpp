@@ -1,6 +1,8 @@
 // The part of LifeTool that decides where things land.
 #include "host/life/LifeTool.hpp"
 
+#include <array>
+
 namespace host {
 namespace {
 
@@ -9,16 +11,16 @@ constexpr double kInset = 3;
 constexpr double kStrideDown = 8;
 constexpr double kStrideAside = 30;
 constexpr int kStridesAside = 20;
-/// A thing is in sight when the spot at this part of its height is.
-constexpr double kSightHeight = 0.7;
+/// A thing is in sight when the spots at these parts of its height are: its middle as well as its upper part, so
+/// that no more than a sliver of it peeks out over something low in front.
+constexpr std::array kSightHeights{0.7, 0.4};
 
 /// What lies flat on the floor, such as a rug, is drawn further back than this.
 constexpr double kFlatDepth = floorDepth(kFloorHeight / 2);
 /// Two roles whose middles are this part of their width apart can both be seen.
 constexpr double kElbowRoom = 0.7;
-/// What a return must show, measured from the patient.
-constexpr double kShownLeft = 150;
-constexpr double kShownRight = 720;
+/// What a return shows on either side of the patient's feet, so that the whole patient is seen.
+constexpr double kPatientRoom = 150;
 
 /// The spot of the floor straight below `feet`, or failing that the nearest one.
 Vec2 ontoFloor(std::span<const Vec2> edge, Vec2 feet) {
@@ -47,9 +49,11 @@ bool paintsOver(const Node& node, Vec2 world) {
 
 /// Whether something that cannot be moved away would hide a thing of this height that stands at `feet`.
 bool isHidden(const WorldNode& world, Vec2 feet, double height) {
-    const Vec2 spot = world.toWorld(feet + Vec2{0, height * kSightHeight});
-    return std::ranges::any_of(world.children(), [&](const Node* piece) {
-        return piece->z() > floorDepth(feet.y) && paintsOver(*piece, spot);
+    return std::ranges::any_of(kSightHeights, [&](double part) {
+        const Vec2 spot = world.toWorld(feet + Vec2{0, height * part});
+        return std::ranges::any_of(world.children(), [&](const Node* piece) {
+            return piece->z() > floorDepth(feet.y) && paintsOver(*piece, spot);
+        });
     });
 }
 
@@ -124,10 +128,12 @@ void LifeTool::clearRolesFrom(const LifeNode& role) {
 
 namespace duredirodoz {
 
-Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint) {
+Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place) {
     const double viewWidth = V.w / VOSPEL_BG_SCALE2;
-    const double left =
-        std::clamp(-rootNodePoint.x, rolePoint.x + host::kShownRight - viewWidth, rolePoint.x - host::kShownLeft);
+    const double from = std::min(place.from, rolePoint.x - host::kPatientRoom);
+    const double to = std::max(place.to, rolePoint.x + host::kPatientRoom);
+    const double left = to - from <= viewWidth ? std::clamp(-rootNodePoint.x, to - viewWidth, from)
+                                               : std::min(to - viewWidth, rolePoint.x - host::kPatientRoom);
     return Vec2{-left, rootNodePoint.y} * VOSPEL_BG_SCALE2;
 }
 

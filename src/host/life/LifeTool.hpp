@@ -105,7 +105,8 @@ void sceneMoveAt(Node& carried, double x);
 namespace duredirodoz::Tool {
 
 /// The world's position for a return to `rootNodePoint`, which is given in floor units: on this screen, and shifted
-/// as far as it takes to show the patient at `rolePoint` and the treatment's entrance to the right of it.
-Vec2 screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint);
+/// as little as it takes to show the patient at `rolePoint` together with the whole of `place`. Where a narrow
+/// screen cannot hold both, it keeps the patient and the right end of the place, where its entrance stands.
+Vec2 screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place);
 
 } // namespace duredirodoz::Tool

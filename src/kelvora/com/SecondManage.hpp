@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duredirodoz/V.hpp"
 #include "engine/base/Installed.hpp"
 #include "engine/scene/Node.hpp"
 #include "host/life/LayoutEntry.hpp"
@@ -21,6 +22,8 @@ public:
         engine::Vec2 rootNodePoint;
         engine::Vec2 rolePoint;
         int floorIndex;
+        /// The stretch of that floor that the treatment takes, with its entrance at the right end.
+        duredirodoz::FloorStretch place;
     };
 
     SecondManage();

@@ -97,6 +97,9 @@ TEST_F(DentistTest, XRayViewLiesOverTheMouthWhereverTheHeadIsDragged) {
         game().wait(1);
         EXPECT_EQ(played("sfx29803063"), 1);
         EXPECT_FALSE(game().findPicture("guide/circle/"));
+
+        game().wait(1);
+        EXPECT_GE(head.worldBox().x, 0) << "the whole head shows the picture";
     }
 }
 

@@ -301,7 +301,7 @@ void MainLayer::stopAllDryActions() {
 }
 
 void MainLayer::toothHoleDisappear() {
-    _mouth->removeToothHole();
+    if (!std::exchange(_isHoleDisappeared, true)) _mouth->removeToothHole();
 }
 
 void MainLayer::fillToothMaterialFinish() {

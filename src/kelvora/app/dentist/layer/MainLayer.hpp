@@ -99,6 +99,7 @@ private:
 
     /// The treatment starts past its first step.
     bool _isQuick = treatment() != Treatment::XRay;
+    bool _isHoleDisappeared = false;
     bool _isPolished = false;
 
     Ref<Node> _emptyBg;

@@ -24,10 +24,13 @@ constexpr Rect kSteerRange{340, 100, 510, 210};
 constexpr Vec2 kTarget{428, 190};
 constexpr Vec2 kPicturePoint{300, 200};
 constexpr double kTargetReach = 60;
+/// The least room between the head and the screen's left edge while it shows the picture.
+constexpr double kEdgeRoom = 15;
 
 /// Each frame the head goes this part of the way and drifts to the right, so that it settles 100 beside the finger.
 constexpr double kFollowShare = 0.1;
 constexpr Vec2 kDrift{10, 0};
+constexpr Vec2 kSettled = kDrift / kFollowShare;
 constexpr double kGuideDelay = 10;
 
 } // namespace
@@ -147,7 +150,7 @@ void XRay::takePicture() {
     stopDelayCircleTips();
     soundEffect::playEffect("sfx29803063");
     _xRay->unbindTouch();
-    _touchPoint = fromCore(kPicturePoint);
+    settleForPicture();
     _mouth->toothLightTwinkle();
 
     addShutter({200, 240}, 0, -120);
@@ -156,6 +159,14 @@ void XRay::takePicture() {
     _xPicture = D::img("dentist/repair/xpicture.png").to(*_clip, 100).p(180, 120).scale(1.2).hide();
     _xPicture->line({A::delay(2), A::fn([] { soundEffect::playEffect("sfx29803064"); }), A::show(), A::delay(0.5),
                      A::fn([this] { _layer->finishXRay(); })});
+}
+
+void XRay::settleForPicture() {
+    _touchPoint = fromCore(kPicturePoint);
+    // The head keeps its angle on the screen, so its box moves with the end of its link. Where
+    // its picture point would put part of the head off the screen, it stops short of the edge.
+    const double headLeft = _xRay->worldBox().x + (_touchPoint + kSettled - _lineL->worldpoint()).x;
+    _touchPoint.x += std::max(0.0, kEdgeRoom - headLeft);
 }
 
 Sprite& XRay::addDarkScreen(double z, Vec2 position) {

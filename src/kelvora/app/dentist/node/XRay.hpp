@@ -36,6 +36,8 @@ private:
     void stopDelayCircleTips();
 
     void takePicture();
+    /// Sends the head aside to show the picture.
+    void settleForPicture();
     Sprite& addDarkScreen(double z, Vec2 position);
     void addShutter(Vec2 position, double anchorY, double travel);
 

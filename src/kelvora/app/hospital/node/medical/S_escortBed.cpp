@@ -21,6 +21,8 @@ constexpr Vec2 kBlanket{313, 36};
 constexpr double kBlanketDepth = 401;
 
 constexpr double kLowestItemDrop = -15;
+/// Folded in, the bed ends short of its box, and things stand inside its armrest.
+constexpr double kArmrest = 20;
 /// What is let go this far above the bed is still meant for it.
 constexpr double kCatchAbove = 80;
 
@@ -48,12 +50,29 @@ void S_escortBed::initData() {
         fold(FoldedOut);
         putToSleep(*role);
     }
+    // Things put on the pulled-out end come back to a bed that is folded in again.
+    if (_status == FoldedIn) keepItemsOnBed();
 }
 
 bool S_escortBed::onTouchBegan2(const Touch&) {
     if (detectHasRoleNum() > 0) return false;
     fold(_status == FoldedOut ? FoldedIn : FoldedOut);
+    if (_status == FoldedIn) keepItemsOnBed();
     return true;
+}
+
+double S_escortBed::foldedInEnd() const {
+    return _move->box().right() - kArmrest;
+}
+
+void S_escortBed::keepItemsOnBed() {
+    const double end = foldedInEnd();
+    for (Movable* item : childrenOf<Movable>()) {
+        const double overhang = item->box().right() - end;
+        if (overhang <= 0) continue;
+        item->p(item->point() - Vec2{overhang, 0});
+        item->updateNodeData();
+    }
 }
 
 void S_escortBed::fold(Status status) {
@@ -77,7 +96,7 @@ Answer S_escortBed::staticJudgeNode(Movable& node) {
         return drop.at(kSleepersFeet).place();
     }
     if (drop.y <= kLowestItemDrop || node._canPlaceRole) return Answer::Refused;
-    return drop.into(RectZone{0, cw(), 0, drop.h}).place();
+    return drop.into(RectZone{0, _status == FoldedIn ? foldedInEnd() : cw(), 0, drop.h}).place();
 }
 
 void S_escortBed::putToSleep(Role& role) {

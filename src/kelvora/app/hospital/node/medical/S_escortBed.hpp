@@ -26,6 +26,9 @@ public:
 private:
     void fold(Status status);
     void putToSleep(Role& role);
+    /// Pushes what lies beyond the folded-in end back onto it, as the sliding part carries it in.
+    void keepItemsOnBed();
+    double foldedInEnd() const;
 
     Ref<Sprite> _move;
     Ref<Headrest> _headrest;

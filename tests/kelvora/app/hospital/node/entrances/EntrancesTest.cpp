@@ -71,8 +71,10 @@ TEST_F(EntrancesTest, AReturnShowsThePatientAndTheEntranceOnEveryShape) {
 
             EXPECT_FALSE(demands.isExistDemands());
             const Movable& patient = again(*demands.getRoleByName("5"));
-            for (const Rect box : {patient.worldBox(), entranceOf(name).worldBox()})
-                EXPECT_EQ(V.box().united(box), V.box());
+            std::vector<Rect> shown{patient.worldBox(), entranceOf(name).worldBox()};
+            // The car wash is the ambulance as much as its washer, which a narrow screen cannot show with it.
+            if (name == std::string("car") && size.w / size.h > 1.5) shown.push_back(prop<S_ambulance>().worldBox());
+            for (const Rect box : shown) EXPECT_EQ(V.box().united(box), V.box());
         }
     }
 }

@@ -186,6 +186,31 @@ TEST_F(BedsTest, TheEscortBedComesBackUnfoldedOnlyForASleeper) {
     EXPECT_LT((again(id).point() - Vec2{300, 100}).length(), 0.01);
 }
 
+TEST_F(BedsTest, ThingsOnThePulledOutEndOfTheEscortBedStayOnItWhenItFoldsIn) {
+    open(4);
+    support::vacateProps(game());
+    auto& toy = spawn("D_toy");
+    carry(toy, prop<S_escortBed>(), {280, 60});
+    const double foldedEnd = 250;
+    EXPECT_LT(bottomIn(toy, prop<S_escortBed>()).x + toy.cw() / 2, foldedEnd) << "dropped on a folded-in bed";
+
+    tapOn(prop<S_escortBed>(), Vec2{100, 60});
+    carry(toy, prop<S_escortBed>(), {280, 60});
+    EXPECT_GT(bottomIn(toy, prop<S_escortBed>()).x + toy.cw() / 2, foldedEnd);
+    const RecordId id = toy._myInfo.id;
+    restart();
+    EXPECT_EQ(prop<S_escortBed>()._status, S_escortBed::FoldedIn);
+    EXPECT_LT(bottomIn(again(id), prop<S_escortBed>()).x + again(id).cw() / 2, foldedEnd) << "after a restart";
+
+    tapOn(prop<S_escortBed>(), Vec2{100, 60});
+    carry(again(id), prop<S_escortBed>(), {280, 60});
+    tapOn(prop<S_escortBed>(), Vec2{100, 60});
+    EXPECT_LT(bottomIn(again(id), prop<S_escortBed>()).x + again(id).cw() / 2, foldedEnd) << "folded by a tap";
+    restart();
+    EXPECT_LT(bottomIn(again(id), prop<S_escortBed>()).x + again(id).cw() / 2, foldedEnd)
+        << "saved where it was pushed";
+}
+
 struct OxygenMaskTest : BedsTest {
     void fit(S_oxygen_mask& mask, const Role& role) {
         bringIntoView(mask);

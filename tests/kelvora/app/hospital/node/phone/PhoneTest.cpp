@@ -54,6 +54,15 @@ TEST_F(PhoneTest, TheFirstVisitLeadsToThePhoneAndToNothingElse) {
     EXPECT_TRUE(game().findPicture("phone/4.png"));
 }
 
+TEST_F(PhoneTest, TheGuideLightsThePhoneWholeOnEveryShape) {
+    for (const Size size : support::kShapes) {
+        start({.size = size}).wait(1);
+        const Rect light = game().findPicture("guidetool/rim")->worldBox();
+        EXPECT_EQ(V.box().united(light), V.box());
+        EXPECT_EQ(light.united(phone().worldBox()), light);
+    }
+}
+
 TEST_F(PhoneTest, RingsForANewPatientAndThenReminds) {
     open(1);
     game().wait(179.5);
