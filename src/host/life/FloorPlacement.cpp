@@ -1,6 +1,8 @@
 // The part of LifeTool that decides where things land.
 #include "host/life/LifeTool.hpp"
 
+#include <array>
+
 namespace host {
 namespace {
 
@@ -9,8 +11,9 @@ constexpr double kInset = 3;
 constexpr double kStrideDown = 8;
 constexpr double kStrideAside = 30;
 constexpr int kStridesAside = 20;
-/// A thing is in sight when the spot at this part of its height is.
-constexpr double kSightHeight = 0.7;
+/// A thing is in sight when the spots at these parts of its height are: its middle as well as its upper part, so
+/// that no more than a sliver of it peeks out over something low in front.
+constexpr std::array kSightHeights{0.7, 0.4};
 
 /// What lies flat on the floor, such as a rug, is drawn further back than this.
 constexpr double kFlatDepth = floorDepth(kFloorHeight / 2);
@@ -46,9 +49,11 @@ bool paintsOver(const Node& node, Vec2 world) {
 
 /// Whether something that cannot be moved away would hide a thing of this height that stands at `feet`.
 bool isHidden(const WorldNode& world, Vec2 feet, double height) {
-    const Vec2 spot = world.toWorld(feet + Vec2{0, height * kSightHeight});
-    return std::ranges::any_of(world.children(), [&](const Node* piece) {
-        return piece->z() > floorDepth(feet.y) && paintsOver(*piece, spot);
+    return std::ranges::any_of(kSightHeights, [&](double part) {
+        const Vec2 spot = world.toWorld(feet + Vec2{0, height * part});
+        return std::ranges::any_of(world.children(), [&](const Node* piece) {
+            return piece->z() > floorDepth(feet.y) && paintsOver(*piece, spot);
+        });
     });
 }
 

@@ -12,7 +12,7 @@ bool paints(const Node& node, Vec2 world) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (sprite && sprite->alphaAt(world) > LifeNode::kPaintedAlpha) return true;
     return std::ranges::any_of(node.children(), [&](const Node* child) {
-        return !dynamic_cast<const LifeNode*>(child) && paints(*child, world);
+        return child && !dynamic_cast<const LifeNode*>(child) && paints(*child, world);
     });
 }
 

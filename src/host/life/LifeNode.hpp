@@ -29,7 +29,8 @@ struct NodePriority {
     double z;
     std::uint64_t arrival;
 
-    auto operator<=>(const NodePriority&) const = default; // NOLINT(modernize-use-nullptr)
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the zero that a defaulted comparison compares with.
+    auto operator<=>(const NodePriority&) const = default;
 };
 
 /// A prop, an item or a role: something that the toolkit builds from a record, saves, and offers touches and drops.

@@ -2,6 +2,7 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/ActionFn.hpp"
+#include "duredirodoz/D.hpp"
 #include "duredirodoz/PT.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "kelvora/app/scald/node/Backdrop.hpp"
@@ -41,11 +42,14 @@ constexpr int kFingers = std::size(kFocus);
 constexpr double kZoom = 1.5;
 constexpr double kZoomSeconds = 0.4;
 constexpr double kHandMargin = 12;
+/// The middle of the things that stand against the wall, in the backdrop's space.
+constexpr Vec2 kDecorPos{630, 410};
 
 } // namespace
 
 void SpreadDrug::onRender() {
-    loadBackdrop(*this, "scald/spread/bg/1.png");
+    Sprite& backdrop = loadBackdrop(*this, "scald/spread/bg/1.png");
+    _decor = D::img("scald/spread/bg/decor.png").to(backdrop).p(kDecorPos);
     _hand = make<Hand>(
                 Hand::Params{.skin = _main.getRoleHands(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
                 .to(*this, kHandZ);
@@ -97,6 +101,8 @@ void SpreadDrug::placeToTrashcan() {
 
 void SpreadDrug::startBindUp() {
     _hand->loadBandage();
+    // Enlarged, the screen's top edge would cut them off at their feet.
+    _decor->one(A::fadeOut(kZoomSeconds));
     focusThumb([this] { bandageEnter(); });
 }
 
@@ -154,6 +160,7 @@ void SpreadDrug::nextThumb() {
 
 void SpreadDrug::spreadDrugFinish() {
     zoom({V.cw, 0}, 1, [this] { gameOver(); });
+    _decor->one(A::fadeIn(kZoomSeconds));
     _bandage->quit();
 }
 

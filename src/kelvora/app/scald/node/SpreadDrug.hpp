@@ -52,6 +52,7 @@ private:
     void spreadDrugFinish();
     void gameOver();
 
+    Ref<Sprite> _decor;
     Ref<Hand> _hand;
     Ref<popup::TakeDrugPopup> _popup;
     Ref<Swab> _swab;

@@ -30,8 +30,9 @@ TEST_F(LayoutTest, FoodOnAPlateBehindAPropIsTouchedWhereTheFoodShowsThrough) {
         const Movable& food = *plate.childrenOf<Movable>().front();
         const Rect box = food.worldBox();
         for (int cell = 0; cell < kAcross * kAcross; ++cell) {
-            const Vec2 spot{box.x + box.w * (cell % kAcross + 0.5) / kAcross,
-                            box.y + box.h * (cell / kAcross + 0.5) / kAcross};
+            const int column = cell % kAcross;
+            const int row = cell / kAcross;
+            const Vec2 spot{box.x + box.w * (column + 0.5) / kAcross, box.y + box.h * (row + 0.5) / kAcross};
             if (horse.isPaintedAt(spot) || !food.isPaintedAt(spot)) continue;
             const auto under = nodesUnderFinger(LifeTool::rootNode(), spot);
             EXPECT_TRUE(!under.empty() && under.front()->isWithin(plate)) << point.x << ", " << point.y;

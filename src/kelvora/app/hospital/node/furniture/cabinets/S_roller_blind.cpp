@@ -3,16 +3,27 @@
 #include "kelvora/app/hospital/node/PropKit.hpp"
 
 namespace kelvora::hospital {
+namespace {
+
+constexpr int kUp = 1;
+constexpr int kDown = 2;
+
+std::string pictureOf(int status) {
+    return D::numbered("hospital/4/static/roller_blind_", status == kDown ? kDown : kUp);
+}
+
+} // namespace
 
 S_roller_blind::S_roller_blind(const Params& params) : StaticNode(params) {
     _categoryName = "s_roller_blind";
-    _imgName = "hospital/4/static/roller_blind_1.png";
+    // As it was left, so that a blind let down is still down after a ride or a restart.
+    _imgName = pictureOf(_status);
     _anchor = {0.5, 1};
 }
 
 bool S_roller_blind::onTouchBegan2(const Touch&) {
-    _status = _status == 1 ? 2 : 1;
-    display(D::numbered("hospital/4/static/roller_blind_", _status));
+    changeStatus(_status == kUp ? kDown : kUp);
+    display(pictureOf(_status));
     return true;
 }
 

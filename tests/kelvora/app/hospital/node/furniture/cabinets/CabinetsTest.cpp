@@ -265,11 +265,24 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     tap(prop<S_right_cabinet>(), Vec2{140, 150});
     EXPECT_FALSE(prop<S_right_cabinet>().isOpen());
 
-    auto& blind = prop<S_roller_blind>();
-    for (const char* picture : {"roller_blind_2.png", "roller_blind_1.png"}) {
-        tap(blind);
-        EXPECT_TRUE(blind.image().ends_with(picture));
+    auto& door = *prop<S_right_cabinet>().door2;
+    door.p(60, door.py());
+    for (const double x : {41, 140}) {
+        tap(door);
+        EXPECT_EQ(door.px(), x);
     }
+}
+
+TEST_F(CabinetsTest, ARollerBlindStaysAsItWasLeft) {
+    openEmpty(4);
+    tap(prop<S_roller_blind>());
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
+    rideAwayAndBack();
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
+    restart();
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
+    tap(prop<S_roller_blind>());
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
 }
 
 TEST_F(CabinetsTest, CabinetDrawersTakeAndGiveOnlyWhileOpen) {
