@@ -69,7 +69,7 @@ void S_escortBed::keepItemsOnBed() {
     const double end = foldedInEnd();
     for (Movable* item : childrenOf<Movable>()) {
         const double overhang = item->box().right() - end;
-        if (overhang <= 0) continue;
+        if (!item->isItem() || overhang <= 0) continue;
         item->p(item->point() - Vec2{overhang, 0});
         item->updateNodeData();
     }
