@@ -43,6 +43,9 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
     EXPECT_EQ(parent.children(), (std::vector{&second, &first, &third}));
     second.z(2);
     EXPECT_EQ(parent.children(), (std::vector{&first, &third, &second}));
+    // Arriving at the depth that a node starts with still places it.
+    Node& fourth = make<Node>().to(parent);
+    EXPECT_EQ(parent.children(), (std::vector{&fourth, &first, &third, &second}));
 }
 
 TEST_F(NodeTest, BoxesFollowAnchorScaleAndClockwiseRotation) {

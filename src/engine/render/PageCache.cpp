@@ -14,6 +14,8 @@ constexpr int kFirstLayerCount = 96;
 constexpr int kLayerCountStep = 40;
 /// The most that every OpenGL ES 3 driver offers.
 constexpr int kMostLayers = 256;
+/// A page that is needed again this soon after it made way shows that the pages in use do not fit: a few seconds.
+constexpr long kThrashingFrames = 300;
 constexpr std::size_t kRowBytes = kPageSide * kBytesPerPixel;
 
 std::string readPage(int page) {
@@ -50,6 +52,7 @@ int PageCache::layerOf(int page, bool halved) {
     const int key = page * 2 + (halved ? 1 : 0);
     auto found = _layerByKey.find(key);
     if (found == _layerByKey.end()) {
+        if (cameBackSoon(key)) grow(static_cast<int>(_layers.size()) + recentlyMadeWay());
         const std::string pixels = halved ? halve(readPage(page)) : readPage(page);
         const int layer = vacantLayer();
         _backend.upload(_texture, layer, halved ? kPageSide / 2 : kPageSide, pixels);
@@ -76,19 +79,38 @@ void PageCache::allocate(int layers) {
     _backend.upload(_texture, kWhiteLayer, 1, std::string(kBytesPerPixel, '\xff'));
     _layers.assign(layers, {});
     _layerByKey.clear();
+    _madeWayAt.clear();
+}
+
+void PageCache::grow(int needed) {
+    const int count = static_cast<int>(_layers.size());
+    if (count == kMostLayers) return;
+    const int steps = std::max(1, (needed - count + kLayerCountStep - 1) / kLayerCountStep);
+    _batch.flush();
+    allocate(std::min(count + steps * kLayerCountStep, kMostLayers));
+}
+
+int PageCache::recentlyMadeWay() const {
+    return static_cast<int>(std::ranges::count_if(
+        _madeWayAt, [this](const auto& left) { return _frame - left.second <= kThrashingFrames; }));
+}
+
+bool PageCache::cameBackSoon(int key) {
+    const auto left = _madeWayAt.find(key);
+    if (left == _madeWayAt.end()) return false;
+    const bool soon = _frame - left->second <= kThrashingFrames;
+    _madeWayAt.erase(left);
+    return soon;
 }
 
 int PageCache::vacantLayer() {
     const auto oldest = [this] {
         return std::ranges::min_element(_layers.begin() + kWhiteLayer + 1, _layers.end(), {}, &Layer::lastFrame);
     };
-    if (oldest()->lastFrame == _frame) {
-        // One frame shows more than there is room for; without more, every frame would load it all again.
-        _batch.flush();
-        const int count = static_cast<int>(_layers.size());
-        if (count < kMostLayers) allocate(std::min(count + kLayerCountStep, kMostLayers));
-    }
+    // One frame shows more than there is room for; without more, every frame would load it all again.
+    if (oldest()->lastFrame == _frame) grow(static_cast<int>(_layers.size()) + 1);
     const auto layer = oldest();
+    if (layer->key != kNoKey) _madeWayAt[layer->key] = _frame;
     vacate(*layer);
     return static_cast<int>(layer - _layers.begin());
 }

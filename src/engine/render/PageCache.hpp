@@ -7,7 +7,9 @@
 namespace engine {
 
 /// Keeps the pages that are being drawn in the layers of a single texture, so that pictures of any atlases share a
-/// draw call. A page is loaded when it is first drawn and makes way when it has been unused for longest.
+/// draw call. A page is loaded when it is first drawn and makes way when it has been unused for longest. There are more
+/// layers once a frame needs more, or once pages keep coming back soon after making way, as they do while scrolling
+/// along a floor that shows more pages than there is room for.
 class PageCache {
 public:
     /// Its first pixel is white, for plain colour.
@@ -35,6 +37,12 @@ private:
     };
 
     void allocate(int layers);
+    /// Starts again with room for at least `needed` pages, or as many as there can be.
+    void grow(int needed);
+    /// Whether the page made way for another only a little while ago.
+    bool cameBackSoon(int key);
+    /// How many pages did so, which the pages in use outnumber the layers by.
+    int recentlyMadeWay() const;
     int vacantLayer();
     void vacate(Layer& layer);
 
@@ -44,6 +52,8 @@ private:
     TextureId _texture = TextureId::None;
     std::vector<Layer> _layers;
     std::unordered_map<int, int> _layerByKey;
+    /// The frame in which each page that made way for another did so.
+    std::unordered_map<int, long> _madeWayAt;
     long _frame = 0;
     int _dropCount = 0;
 };

@@ -4,9 +4,10 @@
 #include "engine/base/Installed.hpp"
 #include "engine/render/AtlasFormat.hpp"
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -46,7 +47,13 @@ public:
     int dropCount() const { return _dropCount; }
 
 private:
-    std::map<std::string, Picture, std::less<>> _pictures;
+    /// Looked up by a path of its own without building a string, as nodes do while drawing.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+
+    std::unordered_map<std::string, Picture, PathHash, std::equal_to<>> _pictures;
     std::vector<std::string> _pageFiles;
     int _dropCount = 0;
 };

@@ -39,6 +39,7 @@ void Node::adopt(std::unique_ptr<Node> child, std::optional<double> z) {
     Node& node = *_children.emplace_back(std::move(child));
     node._parent = this;
     node._arrival = ++_arrivals;
+    _orderStale = true;
     node.z(z.value_or(node._depth));
     isRemoved() ? node.retire() : node.setRunning(_running);
 }
@@ -123,8 +124,9 @@ void Node::expire() {
 // Placement and looks
 
 Node& Node::z(double depth) {
+    // Most nodes that follow their height set the same depth frame after frame.
+    if (_parent && depth != _depth) _parent->_orderStale = true;
     _depth = depth;
-    if (_parent) _parent->_orderStale = true;
     return *this;
 }
 

@@ -75,6 +75,20 @@ TEST_F(PainterTest, MorePagesThanTheCacheHoldsStillDrawRightAndSettleIntoOneCall
     EXPECT_EQ(renderer->stats().pagesLoaded, 0);
 }
 
+TEST_F(PainterTest, PagesThatKeepComingBackSoonAreGivenRoomInsteadOfLoadedEachTime) {
+    // Like scrolling to and fro along a room of more pages than the cache holds, though each view fits.
+    bakeSquares(120);
+    for (int round = 0; round < 3; ++round) {
+        drawSquares(0, 60);
+        drawSquares(60, 120);
+    }
+    drawSquares(0, 60);
+    EXPECT_EQ(renderer->stats().pagesLoaded, 0);
+    drawSquares(60, 120);
+    EXPECT_EQ(renderer->stats().pagesLoaded, 0);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
 TEST_F(PainterTest, ACacheDropSparesWhatIsOnScreen) {
     bakeSquares(5);
     drawSquares(0, 5);
