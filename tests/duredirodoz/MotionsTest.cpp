@@ -86,6 +86,22 @@ TEST_F(MotionsTest, KeywordsResolveInAnyCaseAndByTheirParameters) {
     EXPECT_THROW(A::curve("bounce"), std::invalid_argument);
 }
 
+TEST_F(MotionsTest, AFrameStepPlaysForwardsAndBackAndKeepsItsLastFrame) {
+    Sprite& tap = D::img().to(scene());
+    const Step frames = A::one(A::step("file", "hospital/2/static/sink/tap/", 3, 0.1));
+    tap.line({frames, A::reverse(frames), frames, A::reverse(frames)});
+    std::vector<std::string> shown;
+    for (int step = 0; step < 150; ++step) {
+        if (shown.empty() || shown.back() != tap.image()) shown.push_back(tap.image());
+        wait(kStepSeconds);
+    }
+    const std::vector<std::string> expected = {"", "1", "2", "3", "2", "1", "2", "3", "2", "1"};
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i], "hospital/2/static/sink/tap/" + expected[i] + ".png") << i;
+    }
+}
+
 TEST_F(MotionsTest, OnlyEffectsThatEndByThemselvesRemoveThemselves) {
     const Ref spent = Tool::createParticle("floor_dust", scene());
     const Ref kept = Tool::createParticle("floor_dust", scene(), false);

@@ -1,3 +1,4 @@
+#include "duredirodoz/R.hpp"
 #include "soak/Child.hpp"
 #include "soak/Inspection.hpp"
 #include "soak/Sitting.hpp"
@@ -19,6 +20,11 @@ constexpr double kSecondsBetweenChecks = 2;
 constexpr int kChecksBetweenInspections = 75;
 
 constexpr int kFewestWeighings = 8;
+/// Always on the same floor, built anew from the save, and with the unpacked masks let go: those alone make several
+/// megabytes of difference between one weighing and the next. What is left grows only with the save: a record that play
+/// has made, its node when it lies on the weighed floor, and the database's pages for it come to about 2.5 kB.
+constexpr int kWeighedFloor = 1;
+/// For the caches that are still filling after the first quarter, such as the lengths of the sounds.
 constexpr double kSpareKilobytes = 1024;
 constexpr double kKilobytesPerRecord = 4;
 
@@ -35,11 +41,18 @@ struct Weight {
     double kilobytes, records;
 };
 
-Weight weigh() {
-    return {kilobytesInUse(), static_cast<double>(host::LifeWorld::get().saved().records().size())};
+/// Returns to the floor that it was on.
+Weight weigh(support::Session& game, support::HospitalVisit& visit) {
+    const int floor = kelvora::hospital::mainLayer()._nowIndex;
+    visit.rideTo(kWeighedFloor);
+    duredirodoz::R::removeAllTextures();
+    game.step();
+    const Weight weight{kilobytesInUse(), static_cast<double>(host::LifeWorld::get().saved().records().size())};
+    visit.rideTo(floor);
+    return weight;
 }
 
-/// Floors differ and caches come and go, but a leak raises the least that a quarter of the run weighs.
+/// Caches come and go, but a leak raises the least that a quarter of the run weighs.
 void checkGrowth(const std::vector<Weight>& weights, Findings& findings) {
     findings.figures["records at the end"] = weights.back().records;
     const auto quarter = std::ssize(weights) / 4;
@@ -70,7 +83,8 @@ Findings playAtRandom(unsigned seed, double minutes) {
     const std::vector<std::string> roles = savedRoles();
     Child child(game, seed, findings, kPatience);
     Inspection inspection(game, findings);
-    findings.figures["records at first"] = weigh().records;
+    support::HospitalVisit visit(game);
+    findings.figures["records at first"] = static_cast<double>(host::LifeWorld::get().saved().records().size());
 
     std::vector<Weight> weights;
     double& played = findings.figures["minutes of play"];
@@ -88,7 +102,7 @@ Findings playAtRandom(unsigned seed, double minutes) {
             findings.circumstances += ", floor " + std::to_string(kelvora::hospital::mainLayer()._nowIndex);
             inspection.run();
             noteFaults(game, findings);
-            weights.push_back(weigh());
+            weights.push_back(weigh(game, visit));
         }
         checkGrowth(weights, findings);
         countWhatPlayHasMade(findings);
