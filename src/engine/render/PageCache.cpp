@@ -16,6 +16,8 @@ constexpr int kLayerCountStep = 40;
 constexpr int kMostLayers = 256;
 /// A page that is needed again this soon after it made way shows that the pages in use do not fit: a few seconds.
 constexpr long kThrashingFrames = 300;
+/// What that may grow to, to hold a floor without holding several: memory matters more than a few loads.
+constexpr int kMostLayersForReturns = kFirstLayerCount + kLayerCountStep;
 constexpr std::size_t kRowBytes = kPageSide * kBytesPerPixel;
 
 std::string readPage(int page) {
@@ -52,7 +54,7 @@ int PageCache::layerOf(int page, bool halved) {
     const int key = page * 2 + (halved ? 1 : 0);
     auto found = _layerByKey.find(key);
     if (found == _layerByKey.end()) {
-        if (cameBackSoon(key)) grow(static_cast<int>(_layers.size()) + recentlyMadeWay());
+        if (cameBackSoon(key)) grow(kMostLayersForReturns);
         const std::string pixels = halved ? halve(readPage(page)) : readPage(page);
         const int layer = vacantLayer();
         _backend.upload(_texture, layer, halved ? kPageSide / 2 : kPageSide, pixels);
@@ -82,17 +84,11 @@ void PageCache::allocate(int layers) {
     _madeWayAt.clear();
 }
 
-void PageCache::grow(int needed) {
+void PageCache::grow(int most) {
     const int count = static_cast<int>(_layers.size());
-    if (count == kMostLayers) return;
-    const int steps = std::max(1, (needed - count + kLayerCountStep - 1) / kLayerCountStep);
+    if (count >= most) return;
     _batch.flush();
-    allocate(std::min(count + steps * kLayerCountStep, kMostLayers));
-}
-
-int PageCache::recentlyMadeWay() const {
-    return static_cast<int>(std::ranges::count_if(
-        _madeWayAt, [this](const auto& left) { return _frame - left.second <= kThrashingFrames; }));
+    allocate(std::min(count + kLayerCountStep, most));
 }
 
 bool PageCache::cameBackSoon(int key) {
@@ -108,7 +104,7 @@ int PageCache::vacantLayer() {
         return std::ranges::min_element(_layers.begin() + kWhiteLayer + 1, _layers.end(), {}, &Layer::lastFrame);
     };
     // One frame shows more than there is room for; without more, every frame would load it all again.
-    if (oldest()->lastFrame == _frame) grow(static_cast<int>(_layers.size()) + 1);
+    if (oldest()->lastFrame == _frame) grow(kMostLayers);
     const auto layer = oldest();
     if (layer->key != kNoKey) _madeWayAt[layer->key] = _frame;
     vacate(*layer);

@@ -37,12 +37,10 @@ private:
     };
 
     void allocate(int layers);
-    /// Starts again with room for at least `needed` pages, or as many as there can be.
-    void grow(int needed);
+    /// Starts again with more layers, but no more than `most`.
+    void grow(int most);
     /// Whether the page made way for another only a little while ago.
     bool cameBackSoon(int key);
-    /// How many pages did so, which the pages in use outnumber the layers by.
-    int recentlyMadeWay() const;
     int vacantLayer();
     void vacate(Layer& layer);
 
