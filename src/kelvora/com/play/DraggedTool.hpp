@@ -31,6 +31,11 @@ public:
     void unlock() { _touchLock = false; }
     /// Ends the touch that holds it, without a release.
     void dropFinger();
+    /// Locks it and lets go of the finger that holds it, as for a tool that is sent away.
+    void lockAndLetGo() {
+        lock();
+        dropFinger();
+    }
 
     /// Starts the idle pulse, unless it runs or the tool is locked.
     void openGuideAct();

@@ -70,8 +70,7 @@ bool Money::interactiveEvent(Callback successFn) {
 
 void Money::backPos(const Callback& callback) {
     _backAct.stop();
-    dropFinger();
-    lock();
+    lockAndLetGo();
     passTo(*_holder, kJumpingZ);
     _backAct = line({hopInto(_initPos, _initRotate, _initZ), A::fn([this, callback] {
                          _isTaken = false;

@@ -27,8 +27,7 @@ void WashTool::springInAndWait(Vec2 place) {
 }
 
 void WashTool::springOut(Vec2 place, Callback gone) {
-    lock();
-    dropFinger();
+    lockAndLetGo();
     line({A::easing(A::elasticIn(), A::moveTo(kSpringSeconds, place)), A::fn(std::move(gone))});
 }
 

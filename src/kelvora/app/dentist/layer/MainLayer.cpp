@@ -271,8 +271,7 @@ void MainLayer::checkWashed(int leftAtMost) {
 }
 
 void MainLayer::finishWash() {
-    _waterGun->lock();
-    _waterGun->dropFinger();
+    _waterGun->lockAndLetGo();
     _waterGun->stopAllActions();
     _waterGun->stopWaterAction();
     stopWaterParticle();
