@@ -99,14 +99,15 @@ void Movable::onTouchMoved2(const Touch& touch) {
 }
 
 void Movable::onTouchEnded2(const Touch&) {
+    const Ref<LifeNode> heldIn = std::exchange(_heldIn, {});
     if (!std::exchange(_grab, std::nullopt)) return;
     LifeTool::stopSceneMove(*this);
     drop();
-    if (!std::exchange(_isMove, false) && !isRemoved() && !passTapOn()) onTapped();
+    if (!std::exchange(_isMove, false) && !isRemoved() && !passTapOn(heldIn.get())) onTapped();
 }
 
-bool Movable::passTapOn() {
-    for (LifeNode* node = std::exchange(_heldIn, nullptr).get(); node; node = node->holder()) {
+bool Movable::passTapOn(LifeNode* heldIn) {
+    for (LifeNode* node = heldIn; node; node = node->holder()) {
         if (isWithin(*node) && node->contentTapped(*this)) return true;
     }
     return false;
