@@ -1,8 +1,8 @@
 // Every picture, frame, particle effect and sound that the game's code names is among the baked data. The code is read
 // as text: literals, and the constants of a file that stand for them, wherever they reach a call that loads an asset.
 
-#include "engine/files/Files.hpp"
 #include "engine/render/AtlasFormat.hpp"
+#include "support/DataStage.hpp"
 #include "support/TextFile.hpp"
 
 #include <gmock/gmock.h>
@@ -118,21 +118,9 @@ std::vector<Source> gameSources() {
     return sources;
 }
 
-/// The game's data as the game itself reads it.
-struct GameFiles : engine::Files {
-    GameFiles() : Files(KELVORA_DATA_DIR) {
-        for (const char* folder : {"src/", "res/"}) addSearchPath(folder);
-        for (const char* archive : {"res/box.bin", "res/zv.bin", "res/game.bin"}) loadArchive(archive);
-    }
-};
-
-engine::Files& gameFiles() {
-    return engine::Files::get();
-}
-
-std::set<std::string> bakedPictures() {
+std::set<std::string> bakedPictures(engine::Files& files) {
     std::set<std::string> paths;
-    for (auto& entry : engine::atlas::decode(gameFiles().read(std::string(engine::atlas::kIndexFile)).value()).entries)
+    for (auto& entry : engine::atlas::decode(files.read(std::string(engine::atlas::kIndexFile)).value()).entries)
         paths.insert(std::move(entry.path));
     return paths;
 }
@@ -146,7 +134,7 @@ bool isWhole(const std::string& path, const std::set<std::string>& pictures) {
     return after != pictures.end() && after->starts_with(top);
 }
 
-class Assets : public testing::Test {
+class Assets : public testing::Test, protected support::GameData {
 protected:
     void expectPicture(const Source& source, const std::string& path) {
         if (!isWhole(path, pictures)) return;
@@ -160,9 +148,8 @@ protected:
         for (int frame = first; frame <= last; ++frame) expectPicture(source, *joined + std::to_string(frame) + ".png");
     }
 
-    GameFiles files;
     const std::vector<Source> sources = gameSources();
-    const std::set<std::string> pictures = bakedPictures();
+    const std::set<std::string> pictures = bakedPictures(files);
 };
 
 TEST_F(Assets, EveryPictureAndFrameThatTheCodeNamesIsBaked) {
@@ -192,12 +179,12 @@ TEST_F(Assets, EveryParticleEffectThatTheCodeNamesIsThere) {
     static const std::regex name(R"(^\w+$)");
     for (const Source& source : sources) {
         for (std::sregex_iterator it(source.text.begin(), source.text.end(), file), end; it != end; ++it)
-            EXPECT_TRUE(gameFiles().exists((*it)[1])) << (*it)[1] << " in " << source.path.filename();
+            EXPECT_TRUE(files.exists((*it)[1])) << (*it)[1] << " in " << source.path.filename();
         for (const char* maker : {"newParticle", "createParticle"}) {
             for (const auto& call : source.callsOf(maker)) {
                 for (const std::string& effect : source.stringsIn(call[0])) {
                     if (!std::regex_match(effect, name)) continue;
-                    EXPECT_TRUE(gameFiles().exists("particles/" + effect + ".plist"))
+                    EXPECT_TRUE(files.exists("particles/" + effect + ".plist"))
                         << effect << " in " << source.path.filename();
                 }
             }
@@ -224,11 +211,11 @@ TEST_F(Assets, EverySoundAndTuneThatTheCodeNamesIsBaked) {
     static const std::regex effect(R"re("(sfx\d{8}|\d{8})")re");
     for (const Source& source : sources) {
         for (std::sregex_iterator it(source.text.begin(), source.text.end(), effect), end; it != end; ++it)
-            EXPECT_TRUE(gameFiles().exists("sounds/" + (*it)[1].str() + ".wav"))
+            EXPECT_TRUE(files.exists("sounds/" + (*it)[1].str() + ".wav"))
                 << (*it)[1] << " in " << source.path.filename();
         for (const auto& call : source.callsOf("playMusic")) {
             for (const std::string& tune : source.stringsIn(call[0]))
-                EXPECT_TRUE(gameFiles().exists("sounds/" + tune + ".wav")) << tune << " in " << source.path.filename();
+                EXPECT_TRUE(files.exists("sounds/" + tune + ".wav")) << tune << " in " << source.path.filename();
         }
     }
 }
