@@ -21,7 +21,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Otherwise ccache would keep nothing that uses a precompiled header, or would hash that anew for every source.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1 ${CCACHE})
+    # Paths below the source folder are hashed relative to it, so a second checkout reuses the first one's objects.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
 endif()
 
 # kelvora_precompile(<target> [<more headers>...])
