@@ -6,12 +6,12 @@ namespace kelvora {
 
 using namespace duredirodoz;
 
-HeldSound::HeldSound(std::string id) : _id(std::move(id)) {}
+HeldSound::HeldSound(std::string id, Play play) : _id(std::move(id)), _play(play) {}
 
 void HeldSound::start() {
     if (_sound) return;
     _windingDown = false;
-    _sound = soundEffect::playEffect(_id, true);
+    _sound = soundEffect::playEffect(_id, _play == Play::Looping);
 }
 
 void HeldSound::stop(double fadeSeconds) {

@@ -6,11 +6,13 @@
 
 namespace kelvora {
 
-/// The sound of a tool at work: it runs round and round for as long as the tool is held, never twice at once, and
-/// ends with its owner. Its recipe is a seamless loop.
+/// The sound of a tool at work, never twice at once, ending with its owner. A looping one runs round and round for as
+/// long as the tool is held, and its recipe is a seamless loop; one that plays once must outlast any hold.
 class HeldSound {
 public:
-    explicit HeldSound(std::string id);
+    enum class Play { Looping, Once };
+
+    explicit HeldSound(std::string id, Play play = Play::Looping);
     HeldSound(const HeldSound&) = delete;
     HeldSound& operator=(const HeldSound&) = delete;
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::string _id;
+    Play _play;
     engine::OwnedSound _sound;
     bool _windingDown = false;
 };
