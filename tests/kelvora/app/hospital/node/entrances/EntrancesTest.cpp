@@ -167,7 +167,7 @@ TEST_F(EntrancesTest, TheBedTakesOnePatientEmptyHandedAndSmallThings) {
     EXPECT_EQ(again(id)._status, Role::LyingFlat);
     Movable& toy = spawn("D_toy");
     carry(toy, bed, {5, 30});
-    EXPECT_LT((bottomIn(toy, bed) - Vec2{20 + toy.cw() / 2, 80}).length(), 0.01);
+    EXPECT_LT((bottomIn(toy, bed) - Vec2{20 + carriedSize(toy).w / 2, 80}).length(), 0.01);
     Role& second = spawnRole("2");
     carry(second, bed, {200, 100});
     EXPECT_TRUE(isOnFloor(second));
@@ -203,7 +203,7 @@ TEST_F(EntrancesTest, TheBasinFillsItsCupAndRocksWhatLiesInIt) {
 TEST_F(EntrancesTest, TheBasinRefusesWhatIsTooBigOrTooMuch) {
     open(1);
     S_entrance_scald& basin = prop<S_entrance_scald>();
-    Movable& wide = spawn("D_toy", {{"tag", 19}, {"size", 1.5}});
+    Movable& wide = spawn("D_toy", {{"tag", 19}, {"size", 1.5 / VOSPEL_BG_SCALE2}});
     carry(wide, basin, {90, 100});
     EXPECT_NE(wide.holder(), &basin);
     for (int count = 0; count < 8; ++count) carry(spawn("D_coin"), basin, {90, 100}, 0.3);

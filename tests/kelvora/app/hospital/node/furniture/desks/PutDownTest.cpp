@@ -113,7 +113,8 @@ TEST_F(PutDownTest, ThingsRestInTheirZonesOrOnTheFloorAndStayThere) {
         std::vector<std::pair<Release, RecordId>> done;
         for (const Release& release : kReleases) {
             if (release.floor != floor) continue;
-            Movable& book = spawn("D_book", {{"size", release.size}});
+            // Props judge what is dropped by its size on the screen: the book measures the same there on every shape.
+            Movable& book = spawn("D_book", {{"size", release.size / VOSPEL_BG_SCALE2}});
             carry(book, propOf(release.prop), release.at);
             expectResult(release, book);
             done.emplace_back(release, book._myInfo.id);
