@@ -112,7 +112,8 @@ TEST_F(EntrancesTest, TheCashMachinePaysWholeBanknotesThatStay) {
     ASSERT_EQ(notes.size(), 2);
     for (const D_coin* note : notes) {
         EXPECT_NEAR(note->px(), 118, 20);
-        EXPECT_NEAR(note->py(), 30, 5);
+        EXPECT_EQ(note->px(), std::round(note->px())) << "a whole number of points from the middle";
+        EXPECT_NEAR(note->py(), 30, 1e-9);
     }
     carry(*notes.back(), atm, {125, 200});
     EXPECT_TRUE(isOnFloor(*notes.back()));
