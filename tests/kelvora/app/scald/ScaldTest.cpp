@@ -120,21 +120,23 @@ TEST_F(ScaldTest, TheTubeWantsThreeLongSwipesDownThenTwoTapsOnItsBodyAndGuidesAC
     EXPECT_EQ(heard("sfx29803051"), 1);
 }
 
-TEST_F(ScaldTest, TheHandsArePaintedAsThePatientsOwnHereAndAtTheCashMachine) {
+TEST_F(ScaldTest, TheHandsArePaintedAsThePatientsOwnHereAndBySkinColourAtTheCashMachine) {
     struct Case {
         const char* patient;
         const char* skinColor;
         const char* hands;
+        const char* atmHand;
     };
-    for (const Case& each : {Case{"9", nullptr, "yellow"}, Case{"9", "green", "white"}, Case{"12", nullptr, "black"},
-                             Case{"22", nullptr, "22"}, Case{"21", "black", "21"}}) {
+    for (const Case& each : {Case{"9", nullptr, "yellow", "yellow"}, Case{"9", "green", "white", "white"},
+                             Case{"12", nullptr, "black", "black"}, Case{"22", nullptr, "22", "yellow"},
+                             Case{"21", "black", "21", "black"}}) {
         for (const std::string name : {"scald", "atm"}) {
             SCOPED_TRACE(testing::Message() << each.patient << " at " << name);
             start({.firstScene = ""});
             LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at(each.patient);
             if (each.skinColor) patient.params.set("skinColor", each.skinColor);
             game().enter(name, SecondSceneParams{.roleInfo = &patient});
-            EXPECT_TRUE(game().findPicture(name + "/hand/" + each.hands));
+            EXPECT_TRUE(game().findPicture(name + "/hand/" + (name == "atm" ? each.atmHand : each.hands)));
         }
     }
 }

@@ -57,7 +57,7 @@ void PopupElevator::onRender() {
 }
 
 void PopupElevator::loadRow(int floor, double y) {
-    Sprite& row = D::img().to(*_frame, 1).p(kRowX, y);
+    Sprite& row = D::img().to(*_frame, 1).p(kRowX, y).scale(_btnSize);
     D::img(digitOf(floor)).to(row).p(kDigitPoint);
     Sprite& icon = D::img(D::numbered("common/elevator/s2_", floor + 1)).to(*_frame, kIconDepth);
     icon.p(kIconX, y).color(kIconTint);
@@ -85,11 +85,12 @@ void PopupElevator::choose(int floor) {
     soundEffect::playEffect("sfx26104021");
     highlight(floor);
     mainLayer()._isFloorScroll = true;
-    _items.at(floor)->line({A::scaleTo(kPressSeconds, 0.8), A::scaleTo(kPressSeconds, 1), A::fn([this, floor] {
-                                quit(true);
-                                if (mainLayer()._elevator) mainLayer()._elevator->roleChangeFloor(floor);
-                                ride(floor);
-                            })});
+    _items.at(floor)->line(
+        {A::scaleTo(kPressSeconds, 0.8 * _btnSize), A::scaleTo(kPressSeconds, _btnSize), A::fn([this, floor] {
+             quit(true);
+             if (mainLayer()._elevator) mainLayer()._elevator->roleChangeFloor(floor);
+             ride(floor);
+         })});
 }
 
 void PopupElevator::playPopupSnd(bool isEnd) {

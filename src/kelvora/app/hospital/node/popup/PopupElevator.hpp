@@ -27,6 +27,8 @@ private:
     void choose(int floor);
 
     std::map<int, Ref<Sprite>> _items;
+    /// The scale of the rows, which every row scale multiplies.
+    const double _btnSize = 1;
     bool _isChosen = false;
 };
 
