@@ -64,13 +64,10 @@ void PopupElevator::loadRow(int floor, double y) {
     _items[floor] = row;
     if (floor == mainLayer()._nowIndex) return;
 
-    // A child who cannot read the digit taps the picture.
-    const auto chosen = [this, floor](const Touch&) {
+    row.bindTouch({.fnBegan = [this, floor](const Touch&) {
         choose(floor);
         return SIGN_TOUCH_BEGAN_SWALLOWS;
-    };
-    row.bindTouch({.fnBegan = chosen});
-    icon.bindTouch({.fnBegan = chosen});
+    }});
 }
 
 void PopupElevator::highlight(int floor) {

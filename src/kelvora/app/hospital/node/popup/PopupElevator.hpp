@@ -16,6 +16,8 @@ public:
 
     /// The picture of a floor's digit.
     static std::string digitOf(int floor);
+    /// The row that a tap chooses the floor by.
+    const Sprite& rowOf(int floor) const { return *_items.at(floor); }
 
 protected:
     void playPopupSnd(bool isEnd) override;
