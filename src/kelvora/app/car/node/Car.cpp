@@ -36,7 +36,9 @@ constexpr double kForgivenShare = 0.11;
 
 } // namespace
 
-Car::Car(Vec2 enterPos, double size) : Sprite(kBody), _enterPos(enterPos), _size(size), _erasePointTb(points::kErase) {}
+Car::Car(Vec2 enterPos, double size)
+    : Sprite(kBody), _enterPos(enterPos), _size(size),
+      _erasePointTb(std::begin(points::kErase), std::end(points::kErase)), _erasePointTbLen(_erasePointTb.size()) {}
 
 void Car::onRender() {
     loadDisplay();
@@ -111,8 +113,9 @@ void Car::erase(Vec2 from, Vec2 to) {
 
 void Car::isFinish(Vec2 world) {
     if (_isClean) return;
-    _erasePointTb.checkIf([&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; });
-    if (_erasePointTb.openShare() > kForgivenShare) return;
+    const auto isWiped = [&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; };
+    if (std::erase_if(_erasePointTb, isWiped) == 0) return;
+    if (static_cast<double>(_erasePointTb.size()) > kForgivenShare * static_cast<double>(_erasePointTbLen)) return;
     _isClean = true;
     plan([this] { removeRenderTexture(); }, A::kFrame);
 }
