@@ -5,7 +5,6 @@
 #include "duredirodoz/PT.hpp"
 #include "duredirodoz/RD.hpp"
 #include "duredirodoz/Tool.hpp"
-#include "engine/scene/ClippingNode.hpp"
 #include "kelvora/app/car/config/CarPoints.hpp"
 
 namespace kelvora::car {
@@ -83,11 +82,7 @@ std::span<const Vec2> Car::getWaterLoggingPosTb() {
 }
 
 void Car::loadRenderTexture() {
-    // Cut to the body, so that no drop of a large stain hangs in the air.
-    auto outline = D::img(kBody);
-    outline->p(centre());
-    Node& body = make<ClippingNode>(std::move(outline), ClipRule{.alphaThreshold = 0.5}).to(*this, 100);
-    _renderTexture = make<Canvas>(contentSize()).to(body).p(centre());
+    _renderTexture = make<Canvas>(contentSize()).to(*this, 100).p(centre());
     drawWaterlogging();
 }
 
@@ -121,7 +116,7 @@ void Car::isFinish(Vec2 world) {
 }
 
 void Car::removeRenderTexture() {
-    if (_renderTexture) _renderTexture->parent()->remove();
+    _renderTexture.remove();
 }
 
 } // namespace kelvora::car
