@@ -33,10 +33,12 @@ struct Bite {
 };
 constexpr Bite kBites[] = {{{237, 358}, -100, 0.8}, {{745, 322}, 0, 1.5}, {{581, 84}, 200, 0.5}};
 
-/// What runs on a node. An action reads as empty once it has ended or been stopped.
+/// What runs on a node. Each flag is cleared when its motion comes to its end, not when the node's actions are
+/// stopped.
 struct Marks {
-    Action isfirst;
-    /// A drift runs; it is cleared only when a drift comes to its end, not when the node's actions are stopped.
+    /// A squash runs.
+    bool isfirst = false;
+    /// A drift runs.
     bool _isPlay = false;
     Action flutter;
     Action _breathAct;
@@ -45,11 +47,13 @@ struct Marks {
 
 /// `stretch` is what the first step adds to the scales, and `echo` what the later ones add.
 void squash(Node& node, double secondsEach, Vec2 stretch, Vec2 echo) {
-    Action& running = node.attachment<Marks>().isfirst;
+    bool& running = node.attachment<Marks>().isfirst;
     if (running) return;
+    running = true;
     const double base = (node.scaleX() + node.scaleY()) / 2;
     const auto by = [&](Vec2 change) { return A::scaleTo(secondsEach, base + change.x, base + change.y); };
-    running = node.line({by(stretch), by(echo), by({}), by(echo), by({})});
+    node.line({by(stretch), by(echo), by({}), by(echo), by({}),
+               A::fn([&node] { node.attachment<Marks>().isfirst = false; })});
 }
 
 Step arrival(Node& node, Vec2 pos, Callback callback) {
