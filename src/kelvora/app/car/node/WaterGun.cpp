@@ -113,7 +113,7 @@ void WaterGun::movePos(Vec2 finger) {
     _endPos = finger;
     if (finger.x > kSideMargin && finger.x < V.w - kSideMargin) px(finger.x);
     if (finger.y > kBottomMargin && finger.y < V.h - kTopMargin) py(finger.y);
-    if (!_layer._isFinshKillBacteria) leaveDrops(finger);
+    if (!_layer._isFinshKillBacteria) leaveDrops();
 }
 
 void WaterGun::onRelease() {
@@ -163,10 +163,10 @@ void WaterGun::recoverInit() {
     _line->plan([this] { _line->show(); }, A::kFrame);
 }
 
-void WaterGun::leaveDrops(Vec2 finger) {
-    if (PT::distance(finger, _startPos) <= kDropSpacing || TH::isTouchAlpha(*_layer._car, finger)) return;
-    _startPos = finger;
-    ParticleSystem& drops = Tool::createParticle("cheshenshuidi", _layer).p(finger).z(90).scale(0.9);
+void WaterGun::leaveDrops() {
+    if (PT::distance(_endPos, _startPos) <= kDropSpacing || TH::isTouchAlpha(*_layer._car, _endPos)) return;
+    _startPos = _endPos;
+    ParticleSystem& drops = Tool::createParticle("cheshenshuidi", _layer).p(_endPos).z(90).scale(0.9);
     drops.line(
         {A::delay(kDripSeconds), A::fn([&drops] { drops.stopSystem(); }), A::delay(kDripFadeSeconds), A::remove()});
 }

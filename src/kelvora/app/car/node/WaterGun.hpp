@@ -45,7 +45,8 @@ private:
     void playWorkSnd();
     void stopPlayWorkSnd();
     void recoverInit();
-    void leaveDrops(Vec2 finger);
+    /// Where the finger has gone far enough from the last drops, off the ambulance, it leaves more.
+    void leaveDrops();
 
     void openTouchCheckCrash();
     void stopCheckCrashAction() { _checkCrashAction.stop(); }
