@@ -126,6 +126,19 @@ TEST_F(PutDownTest, ThingsRestInTheirZonesOrOnTheFloorAndStayThere) {
     }
 }
 
+TEST_F(PutDownTest, OnWideScreensTheBookshelfTakesTheXylophoneAsItMeasuresThere) {
+    for (const Size shape : {Size{1280, 720}, Size{1680, 720}}) {
+        SCOPED_TRACE(shape.w);
+        open(3, {.size = shape});
+        clearFloor();
+        Movable& xylophone = spawn("D_toy", {{"tag", 37}});
+        ASSERT_THAT(xylophone.image(), testing::HasSubstr("xylophone"));
+        StaticNode& shelf = propOf("S_bookshelf");
+        carry(xylophone, shelf, {shelf.cw() / 2, 40});
+        EXPECT_EQ(xylophone.holder(), &shelf);
+    }
+}
+
 TEST_F(PutDownTest, OneCharacterAtATimeStandsBehindTheNursesDesk) {
     open(4);
     clearFloor();
