@@ -235,14 +235,15 @@ public:
 
     /// False when it cannot start at all.
     bool start() {
-        const std::string folder = _folder.path().string();
+        const std::string folder = "'" + _folder.path().string() + "'";
+        const std::string command = "exec env HOME=" + folder + " XDG_RUNTIME_DIR=" + folder +
+                                    " PULSE_RUNTIME_PATH=" + folder + " PULSE_STATE_PATH=" + folder +
+                                    " pulseaudio -n -F " + folder +
+                                    "/server.pa --daemonize=no --exit-idle-time=-1 --use-pid-file=no "
+                                    "--disable-shm=yes 2>/dev/null";
         _pid = fork();
         if (_pid == 0) {
-            for (const char* place : {"HOME", "XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
-                setenv(place, folder.c_str(), 1);
-            std::freopen("/dev/null", "w", stderr);
-            execlp("pulseaudio", "pulseaudio", "-n", "-F", (folder + "/server.pa").c_str(), "--daemonize=no",
-                   "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", nullptr);
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
             _exit(127);
         }
         for (int tries = 0; tries < 100; ++tries) {
@@ -253,6 +254,7 @@ public:
             if (std::system("pactl info >/dev/null 2>&1") == 0) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        stop();
         return false;
     }
     void stop() {
