@@ -92,9 +92,8 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     const RecordId id = layIn(bed)._myInfo.id;
     Role& second = spawnRole("2");
     carry(second, bed, {150, 100});
-    EXPECT_TRUE(isOnFloor(second));
-    EXPECT_LT(bottomIn(second, bed).y, 0);
-    EXPECT_FALSE(second.worldBox().overlaps(bed.childrenOf<BedButton>().at(0)->worldBox()));
+    EXPECT_NE(second.holder(), &bed) << "an occupied bed takes nobody else";
+    EXPECT_EQ(bed._role->_myInfo.id, id);
     carry(second, bed, {100, 35});
     EXPECT_FALSE(bed.isPaintedAt(second.worldpoint() - Vec2{0, 1})) << "nobody stands on a bed";
     second.remove();
@@ -237,6 +236,33 @@ TEST_F(OxygenMaskTest, ReachesEveryPatientInItsBed) {
             role.remove();
         }
     }
+}
+
+TEST_F(OxygenMaskTest, StaysOnAPatientInABedWhenTheTubeReachedTheFace) {
+    open(4);
+    support::vacateProps(game());
+    const WorldNode& world = LifeTool::rootNode();
+    int farButReached = 0;
+    for (S_oxygen_mask* mask : game().findAll<S_oxygen_mask>()) {
+        // The tube's fixed end, in the socket beside the hook
+        const Vec2 socket = mask->_position + Vec2{55, 51};
+        for (S_wardBed* bed : game().findAll<S_wardBed>()) {
+            Role& role = layIn(*bed);
+            const double reach = (world.toLocal(role.toWorld(role.mouthPoint())) - socket).length() / mask->_size;
+            if (reach > 440) {
+                role.remove();
+                continue;
+            }
+            // Farther than the tube would reach if it were measured on the patient, whom the bed makes smaller
+            if (reach > 480 * 0.75) ++farButReached;
+            fit(*mask, role);
+            game().wait(0.5);
+            EXPECT_EQ(mask->_role.get(), &role) << bed->_categoryName << " at a tube of " << reach;
+            game().drag(mask->worldpoint(), {V.w_2, V.h - 30});
+            role.remove();
+        }
+    }
+    EXPECT_GT(farButReached, 0);
 }
 
 TEST_F(OxygenMaskTest, GoesHomeWhenItsWearerLeavesAndIsSavedAtHome) {
