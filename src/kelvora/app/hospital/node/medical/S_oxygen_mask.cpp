@@ -124,7 +124,6 @@ void S_oxygen_mask::roleTakeEndedDetect(Role& role) {
 }
 
 void S_oxygen_mask::leaveWearer() {
-    _particle->stopSystem();
     if (!_role) return;
     _role->removeTakeNode(*this);
     _role->removeTakeNode(*_initParent);
@@ -146,6 +145,7 @@ void S_oxygen_mask::recoverInit() {
             if (tube) tube->show();
         },
         A::kFrame);
+    _particle->stopSystem();
 }
 
 } // namespace kelvora::hospital

@@ -65,12 +65,13 @@ TEST_F(BedsTest, EverySizeLiesOnThePillowAndUnderTheQuiltOfAWardBed) {
     }
 }
 
-TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
-    const auto tryOut = [this](const LifeNode& bed, bool hasBlanket) {
+TEST_F(BedsTest, EverySizeLiesAlongAFlatBedFromItsFeet) {
+    const auto tryOut = [this](const LifeNode& bed, Vec2 feet, double angle) {
         for (const char* name : kEverySize) {
             Role& role = layIn(bed, name);
-            EXPECT_GT(partOf(bed, "headrest").alphaAt(headOf(role)), 0.5) << bed._categoryName << name;
-            EXPECT_TRUE(!hasBlanket || covers(partOf(bed, "blanket"), role)) << name;
+            game().wait(0.5);
+            EXPECT_LT((role.point() - feet).length(), 1) << bed._categoryName << name;
+            EXPECT_EQ(role.rotate(), angle) << bed._categoryName << name;
             pickUp(role);
             carryToFloor(role);
             role.remove();
@@ -78,11 +79,11 @@ TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
     };
     open(2);
     support::vacateProps(game());
-    tryOut(prop<S_ophthalmologyBed>(), false);
-    tryOut(prop<S_ct_bed>(), false);
+    tryOut(prop<S_ophthalmologyBed>(), {50, 130}, 90);
+    tryOut(prop<S_ct_bed>(), {prop<S_ct_bed>().cw() - 90, 80}, -90);
     rideTo(4);
     tapOn(prop<S_escortBed>());
-    tryOut(prop<S_escortBed>(), true);
+    tryOut(prop<S_escortBed>(), {300, 100}, -90);
 }
 
 TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
