@@ -111,11 +111,18 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     EXPECT_EQ(prop<S_hospitalChildBed>()._role.get(), &patient);
     EXPECT_LT((patient.point() - place).length(), 0.01);
     EXPECT_FALSE(sleeps(patient));
+    EXPECT_EQ(patient.rotate(), 0);
     ASSERT_EQ(lamps("01has"), 1);
     EXPECT_EQ(game().findPicture("01has")->px(), 90);
     EXPECT_EQ(lamps("call"), 1);
 
-    carryToFloor(patient);
+    press(prop<S_hospitalChildBed>(), 70);
+    EXPECT_TRUE(sleeps(patient));
+    EXPECT_EQ(patient.rotate(), 20);
+    restart();
+    EXPECT_TRUE(sleeps(again<Role>(id))) << "asleep again in the lowered bed";
+
+    carryToFloor(again<Role>(id));
     prop<S_belt>().remove();
     prop<S_hospitalBedstead>().remove();
     game().wait(1.1);
