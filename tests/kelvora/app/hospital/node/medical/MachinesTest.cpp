@@ -216,6 +216,8 @@ TEST_F(MachinesTest, TheAmbulanceSortsItsLoadAndKeepsItsBeacon) {
     EXPECT_EQ(timesHeard("sfx26115002"), 1);
 
     tapOn(prop<S_ambulance_lamp>());
+    rideAwayAndBack();
+    EXPECT_FALSE(prop<S_ambulance_lamp>()._isOpen) << "after a ride";
     restart();
     EXPECT_FALSE(prop<S_ambulance_lamp>()._isOpen);
 }
