@@ -88,7 +88,7 @@ void Sprinkler::onPickUp() {
         sound::voiceFadeTo(_spryWaterEffect, 1, 0);
     } else {
         waterParticle = Tool::createParticle("chongxi", *this, false).p(kNozzlePos).z(-1);
-        _spryWaterEffect = soundEffect::playEffect("sfx29803043", true);
+        _spryWaterEffect = soundEffect::playEffect("sfx29803043");
     }
 }
 
