@@ -63,28 +63,16 @@ TEST_F(MedicineShelfTest, ASwipeOfMoreThanEightyPagesAndTheGuideFollows) {
     }
 }
 
-TEST_F(MedicineShelfTest, AHandShowsTheSwipeOnceTheRestStandsOnTheOtherScreen) {
-    const auto hand = [&] { return game().findPicture("common/dragguide/"); };
-    const auto copyHand = [&] {
-        game().waitUntil([&] { return hand() != nullptr; }, 5);
-        const Vec2 from = hand()->point() + Vec2{-25, 20};
-        game().wait(1.2);
-        game().drag(from, hand()->point() + Vec2{-25, 20}, 1);
-        EXPECT_FALSE(hand());
-        awaitFree();
-    };
-    fetch(1);
-    EXPECT_FALSE(game().waitUpTo(4, [&] { return hand() != nullptr; })) << "the mask is still here";
-    swipe(-100);
-    fetch(6);
-    copyHand();
-    EXPECT_EQ(layer->curScreen(), 1);
-
+TEST_F(MedicineShelfTest, NothingPulsesOrPointsWhileAllThatIsWantedStandsOnTheOtherScreen) {
     game().enter("dispensarymedicine", SecondSceneParams{.medicineList = MedicineList{6, 8, 5}});
     layer = game().find<MainLayer>();
     awaitFree();
-    copyHand();
-    EXPECT_EQ(layer->curScreen(), 2);
+    game().wait(8);
+    EXPECT_THAT(pulsing(), IsEmpty());
+    EXPECT_FALSE(game().findPicture("common/dragguide/"));
+    swipe(-100);
+    awaitFree();
+    EXPECT_EQ(pulsing().size(), 1u);
 }
 
 TEST_F(MedicineShelfTest, APageChangeWithoutADirectionDoesNotWobble) {
