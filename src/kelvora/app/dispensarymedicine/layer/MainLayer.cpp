@@ -71,10 +71,13 @@ void MainLayer::loadBg() {
 }
 
 void MainLayer::loadMedicines() {
-    for (const Config::ShelfGroup& group : Config::shelfGroups()) {
+    for (std::size_t group = 0; group < Config::medicineNames.size(); ++group) {
         auto& copies = _medicineT.emplace_back();
-        for (const auto& [position, z] : group.places) {
-            copies.emplace_back(make<Medicine>(*this, group.id, position + Vec2{X_OFFSET, 0}, z).to(*_emptyBg, z));
+        for (std::size_t place = 0; place < Config::medicineNames[group].size(); ++place) {
+            const double z = Config::medicineZIndex[group][place];
+            const Vec2 position = Config::medicinePos[group][place] + Vec2{X_OFFSET, 0};
+            copies.emplace_back(
+                make<Medicine>(*this, Config::medicineNames[group][place], position, z).to(*_emptyBg, z));
         }
     }
 }
@@ -143,7 +146,7 @@ void MainLayer::unlock() {
 }
 
 void MainLayer::medicineSkew(int direction) {
-    const auto arriving = Config::medicineNames(direction == 1 ? 2 : 1);
+    const auto arriving = Config::screenMedicines(direction == 1 ? 2 : 1);
     for (const auto& copies : _medicineT) {
         for (const Ref<Medicine>& medicine : copies) {
             if (medicine->isInBasket() || !T::hasValue(arriving, medicine->_id)) continue;
@@ -168,7 +171,7 @@ Callback MainLayer::setFn(int index) {
 
 void MainLayer::guide() {
     stopGuide();
-    const auto shown = Config::medicineNames(_curScreen);
+    const auto shown = Config::screenMedicines(_curScreen);
     std::vector<Ref<Medicine>> candidates;
     for (const auto& copies : _medicineT) {
         const int id = copies.back()->_id;
