@@ -96,7 +96,7 @@ void MainLayer::step1() {
         _basket->enter();
         guide();
     };
-    _emptyBg->line({preview(2), preview(1), A::fn([this, begin] { _uibar->enter(begin); })});
+    _emptyBg->line({preview(2), preview(1), A::fn([this, begin] { _uibar->enter({}, begin); })});
 }
 
 // Paging
