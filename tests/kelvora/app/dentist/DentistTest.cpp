@@ -63,16 +63,17 @@ TEST_F(DentistTest, BackKeyLeavesWhileAToolIsAtWork) {
     }
 }
 
-TEST_F(DentistTest, FaceHasThePatientsSkinOrFur) {
-    for (const auto& [patient, face] : {std::pair{"3", "role/1"},
-                                        {"2", "role/2"},
-                                        {"9", "role/3"},
-                                        {"21", "role/4"},
-                                        {"22", "role/5"},
-                                        {"23", "role/6"}}) {
+TEST_F(DentistTest, EveryPatientShowsTheFaceOfTheirSkinColour) {
+    const std::map<std::string, std::string> faceBySkin{{"white", "role/1"}, {"black", "role/2"}, {"yellow", "role/3"}};
+    start({.firstScene = ""});
+    std::vector<std::string> patients;
+    for (const auto& entry : SecondManage::get().SECOND_ROLES_CONFIG) patients.push_back(entry.first);
+    for (const std::string& patient : patients) {
         start({.firstScene = ""});
-        game().enter("dentist", SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(patient)});
-        EXPECT_EQ(game().findPictures(face).size(), 2) << "the face and the body of " << patient;
+        host::LayoutEntry& record = SecondManage::get().SECOND_ROLES_CONFIG.at(patient);
+        const std::string skin = record.params.text("skinColor", "white");
+        game().enter("dentist", SecondSceneParams{.roleInfo = &record});
+        EXPECT_EQ(game().findPictures(faceBySkin.at(skin)).size(), 2) << "the face and the body of " << patient;
     }
 }
 
@@ -103,9 +104,16 @@ TEST_F(DentistTest, XRayViewLiesOverTheMouthWhereverTheHeadIsDragged) {
     }
 }
 
-TEST_F(DentistTest, TheBadTeethAreRingedForAChildWhoTouchesNothing) {
+TEST_F(DentistTest, TheBadTeethAreRingedTenSecondsAfterTheHeadIsTouched) {
     enterAt(Treatment::XRay);
-    EXPECT_TRUE(game().waitUpTo(13, [&] { return game().findPicture("guide/circle/") != nullptr; }));
+    game().wait(13);
+    EXPECT_FALSE(game().findPicture("guide/circle/")) << "nothing has touched the head";
+
+    game().tap(game().centreOf(*game().findPicture("xray/xray.png")));
+    game().wait(9.9);
+    EXPECT_FALSE(game().findPicture("guide/circle/"));
+    game().wait(0.2);
+    EXPECT_EQ(game().findPictures("guide/circle/").size(), 1);
 }
 
 TEST_F(DentistTest, DrillHeldStillBreaksAPieceAtTheSixthTick) {
@@ -235,13 +243,18 @@ TEST_F(DentistTest, LampDriesOnlyWhileHeldAndResumesWhereItStopped) {
     EXPECT_EQ(layer().treatment(), Treatment::Cure) << "the other filling is still wet";
 }
 
-TEST_F(DentistTest, PolisherLeavesWithoutFoamAfterTheWinningStroke) {
-    BaseProp& polisher = toolOf(Treatment::Polish);
-    for (double y = 60; y < 420 && !polisher.isLocked(); y += 20) {
-        for (double x = 140; x < 820 && !polisher.isLocked(); x += 20) layer().polishTooth({x - 20, y}, {x, y});
-    }
+TEST_F(DentistTest, CleanTeethFinishTheGameOnceHoweverLongThePolishingGoesOn) {
+    const BaseProp& polisher = toolOf(Treatment::Polish);
+    const auto polishAll = [&] {
+        for (double y = 60; y < 420; y += 20) {
+            for (double x = 140; x < 820; x += 20) layer().polishTooth({x - 20, y}, {x, y});
+        }
+    };
+    polishAll();
     ASSERT_TRUE(polisher.isLocked());
-    for (const ParticleSystem* foam : polisher.childrenOf<ParticleSystem>()) EXPECT_FALSE(foam->isActive());
+    polishAll();
+    layer().checkPolishFinish();
+    EXPECT_EQ(played("sfx29803086"), 1);
 }
 
 TEST_F(DentistTest, SmallViewDrawsBackOnce) {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/ClippingNode.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "kelvora/app/dentist/node/CheckPoint.hpp"
 #include "kelvora/app/dentist/node/Effects.hpp"
 #include "kelvora/app/dentist/node/ToothConfig.hpp"
-#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::dentist {
 
@@ -34,13 +34,15 @@ private:
     void startDrying();
     void dryStep();
     void dryFinish();
+    /// Stops the effect's emission and removes it a little later; forgets it at once.
+    void removeParticle1(Ref<ParticleSystem>& particle);
 
     const ToothConfig& _tooth;
     const Ref<Node> _layer;
     const Ref<Sprite> _hole;
     const Callback _dried;
 
-    CheckPoints _materialCheckPoint;
+    std::vector<CheckPoint> _materialCheckPoint;
     /// The filling, and the wet shine on it.
     Ref<Sprite> _material;
     Ref<Sprite> _sprite;
@@ -48,6 +50,8 @@ private:
     Ref<Canvas> _materialTexture;
 
     int _dryCount = 0;
+    /// The filling's scale when its drying first began.
+    std::optional<double> _materialScl;
     Action _dryAction;
     Action _pAction;
     Action _poAction;

@@ -28,7 +28,8 @@ void WaterGun::onRender() {
 
 void WaterGun::onPickUp() {
     BaseProp::onPickUp();
-    _waterLine->play().show();
+    _streamAction.replace(_waterLine->play());
+    _waterLine->show();
     _workSound.start();
     _sprayAction.replace(cycle({A::delay(A::kFrame), A::fn([this] { spray(); })}));
 }
@@ -50,7 +51,8 @@ void WaterGun::loadGreyParticle() {
 
 void WaterGun::stopWaterAction() {
     _sprayAction.stop();
-    _waterLine->stop().hide();
+    _streamAction.stop();
+    _waterLine->hide();
     _workSound.stop();
 }
 

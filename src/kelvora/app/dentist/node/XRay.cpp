@@ -74,8 +74,6 @@ void XRay::boot() {
     const auto start = [this] {
         loadMouth();
         positionUpdate();
-        // A child who does not dare to touch the arm needs the hint most.
-        delayCircleTips();
     };
     D::img()
         .to(*_clip, 120)
