@@ -173,6 +173,40 @@ TEST_F(DentistTest, RinseForgivesOneCrumbWhileSprayingAndTwoAtRelease) {
     }
 }
 
+TEST_F(DentistTest, TheRinseReachesEveryPlaceWhereACrumbCanLand) {
+    // A crumb flies from its piece's place, or from the piece's base place when the game starts at the rinse, by up to
+    // 110 sideways, 160 down and 60 up.
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const ToothConfig& tooth : getCavityConfig()) {
+        for (const PieceConfig& piece : tooth.pieces) {
+            for (const Vec2 start : {piece.basePos + tooth.pieceShift, piece.basePos + Vec2{-80, 80}}) {
+                left = std::min(left, start.x - 110);
+                right = std::max(right, start.x + 110);
+                bottom = std::min(bottom, start.y - 160);
+                top = std::max(top, start.y + 60);
+            }
+        }
+    }
+    const Vec2 corners[] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+
+    for (const Size size : support::kShapes) {
+        enterAt(Treatment::Rinse, {.size = size});
+        BaseProp& gun = game().await<BaseProp>();
+        game().wait(2.1);
+        for (const Ref<Fragment>& crumb : cavity().fragments()) crumb->p(-5000, -5000);
+        for (std::size_t index = 0; index < std::size(corners); ++index) {
+            Fragment& crumb = *cavity().fragments()[index];
+            crumb.p(corners[index]);
+            grab(gun);
+            aim(gun, crumb.worldpoint());
+            game().wait(0.25);
+            game().up();
+            EXPECT_TRUE(crumb._isHided) << "at " << size.w << " x " << size.h << ", the crumb at " << corners[index].x
+                                        << ", " << corners[index].y;
+        }
+    }
+}
+
 TEST_F(DentistTest, AToolSentAwayLetsGoOfItsFingerAndTakesNoOther) {
     BaseProp& gun = toolOf(Treatment::Rinse);
     grab(gun);
@@ -257,12 +291,42 @@ TEST_F(DentistTest, CleanTeethFinishTheGameOnceHoweverLongThePolishingGoesOn) {
     EXPECT_EQ(played("sfx29803086"), 1);
 }
 
-TEST_F(DentistTest, SmallViewDrawsBackOnce) {
+TEST_F(DentistTest, TheChairGrowsAndMovesWithTheMouth) {
+    const auto chairFromMouth = [&] {
+        const Node& chair = *layer().getBackgroundLayer()._chair;
+        return chair.worldpoint() - layer().mouth().worldpoint();
+    };
+    enterAt(Treatment::XRay);
+    game().wait(2);
+    const Vec2 normal = chairFromMouth();
+
+    enterAt(Treatment::Drill);
+    game().waitUntil([&] { return layer().mouth().scale() > 1; });
+    game().wait(0.2);
+    const double midway = layer().mouth().scale();
+    EXPECT_LT(midway, 1.1);
+    EXPECT_LT((chairFromMouth() - normal * midway).length(), 0.01) << "the chair keeps up all the way";
+    game().wait(1);
+    EXPECT_LT((chairFromMouth() - normal * 1.1).length(), 0.01);
+    EXPECT_DOUBLE_EQ(layer().getBackgroundLayer()._chair->scale(), 1.1);
+}
+
+TEST_F(DentistTest, SmallViewDrawsBackOnceAndTheXRayFollowsTheMouth) {
     enterAt(Treatment::XRay);
     layer().smallView();
     layer().smallView();
     EXPECT_EQ(layer().mouth().scale(), 0.8);
     EXPECT_EQ(layer().mouth().py(), 166);
+    EXPECT_EQ(layer().mouth().face().scale(), 1);
+
+    game().wait(4);
+    const Mouth& view = *game().findAll<Mouth>().at(1);
+    EXPECT_EQ(view.scale(), 0.8);
+    EXPECT_LT((view.worldpoint() - layer().mouth().worldpoint()).length(), 1);
+    game().down(game().centreOf(*game().findPicture("xray/xray.png")));
+    game().move({0, 110 + Y_OFFSET});
+    game().wait(3);
+    EXPECT_EQ(played("sfx29803063"), 1) << "the picture is taken over the bad teeth where they are now";
 }
 
 } // namespace

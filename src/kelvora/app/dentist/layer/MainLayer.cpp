@@ -55,6 +55,8 @@ void MainLayer::loadBg() {
 
 void MainLayer::loadMouth() {
     _mouth = make<Mouth>(*this).to(*_emptyBg).p(V.w_2, 216 + Y_OFFSET);
+    _role = _mouth->face();
+    _scale = _role->scale();
 }
 
 void MainLayer::loadFilmExam() {
@@ -129,10 +131,12 @@ void MainLayer::viewLessen(Callback callBack) {
 }
 
 void MainLayer::smallView() {
-    if (_mouth->scale() <= kSmallScale) return;
+    if (_role->scale() < 0.9 * _scale) return;
+    _role->scale(kSmallScale * _scale).py(_role->py() - 50);
     _mouth->scale(kSmallScale).py(_mouth->py() - 50);
     Sprite& chair = *getBackgroundLayer()._chair;
     chair.scale(kSmallScale).py(chair.py() - 60);
+    _xRay->mouthMove(kSmallScale);
 }
 
 void MainLayer::createMask() {

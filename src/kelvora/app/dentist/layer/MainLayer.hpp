@@ -44,7 +44,7 @@ public:
 
     /// Dims what lies under the magnifier.
     void createMask();
-    /// Draws back from the patient and the chair.
+    /// Draws back from the patient and the chair, once.
     void smallView();
 
     void finishXRay();
@@ -113,6 +113,9 @@ private:
 
     Ref<Backdrop> _emptyBg;
     Ref<Mouth> _mouth;
+    /// The patient's figure, and its scale as it was made.
+    Ref<Sprite> _role;
+    double _scale = 1;
     Ref<XRay> _xRay;
     Ref<GlassWindow> _glassWindow;
     Ref<Node> _mask;

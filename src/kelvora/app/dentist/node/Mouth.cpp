@@ -30,6 +30,7 @@ void Mouth::onRender() {
 void Mouth::loadFace() {
     const std::string role = "dentist/repair/role/" + std::to_string(faceIndex(*_layer));
     Sprite& face = D::img(role + ".png").to(*this, -1).p(376.8, 536.4).scale(1.25);
+    _face = face;
     D::img("dentist/repair/role/eye.png").to(face).p(face.cw() / 2, 435.8).scale(0.8);
     D::img(role + "_1.png").to(face, -1).p(face.cw() / 2, 35).anchor(0.5, 1);
 }

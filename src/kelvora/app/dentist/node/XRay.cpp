@@ -37,7 +37,8 @@ constexpr double kGuideDelay = 10;
 
 XRay::XRay(MainLayer& layer)
     : Chained(kJoint), _layer(layer), _touchPoint(fromCore(kRestPoint)), _enterPoint(fromCore(kEnterPoint)),
-      _mouthInitPos(79, 198 + Y_OFFSET) {
+      _mouthInitPos(79, 198 + Y_OFFSET), _target(fromCore(kTarget)), _targetOnMouth(layer.mouth().toLocal(_target)),
+      _mouthHome(layer.mouth().worldpoint()) {
     bindTouch();
 }
 
@@ -82,7 +83,7 @@ void XRay::boot() {
 }
 
 void XRay::loadMouth() {
-    _mouth = make<Mouth>(*_layer, true).to(*_clip, 1).p(_mouthInitPos);
+    _mouth = make<Mouth>(*_layer, true).to(*_clip, 1).p(_mouthInitPos).scale(_mouthScale);
     _mouth->setXRayState();
 }
 
@@ -91,6 +92,15 @@ void XRay::quit(Callback callBack) {
     _mouth.remove();
     soundEffect::playEffect("sfx29803065");
     line({A::easing(A::backIn, A::moveBy(0.5, {V.w, 0})), A::fn(std::move(callBack)), A::remove()});
+}
+
+void XRay::mouthMove(double scl) {
+    const Mouth& mouth = _layer->mouth();
+    _mouthInitPos += mouth.worldpoint() - _mouthHome;
+    _mouthHome = mouth.worldpoint();
+    _target = mouth.toWorld(_targetOnMouth);
+    _mouthScale = scl;
+    if (_mouth) _mouth->scale(scl);
 }
 
 BeganSign XRay::grabHead() {
@@ -115,7 +125,7 @@ void XRay::follow() {
     // The view moves against the head, so that it stays over the real mouth.
     if (_mouth) _mouth->p(_mouthInitPos - (head - Vec2{800 + X_OFFSET, 163}));
     bendLinks();
-    if (PT::distance(head, fromCore(kTarget)) < kTargetReach) takePicture();
+    if (PT::distance(head, _target) < kTargetReach) takePicture();
 }
 
 void XRay::bendLinks() {
