@@ -49,6 +49,7 @@ void MainLayer::onRender() {
 
 void MainLayer::loadBg() {
     _emptyBg = make<Backdrop>().to(*this);
+    _emptyBg->bindTouch();
     U::loadBg("dentist/bg.png").to(*_emptyBg);
     _emptyBg->_chair = D::img("dentist/chair.png").to(*_emptyBg).p(V.w_2, 190 + Y_OFFSET);
 }

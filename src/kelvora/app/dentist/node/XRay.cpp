@@ -52,6 +52,9 @@ void XRay::loadArm() {
     D::img(kJoint).to(*_lineR).anchor(0.5, 0).p(kJointOnLink);
     _lineL = D::img(kLink).to(*this, -2).anchor(0.5, 0.97).p(-216, 231).rotate(11);
     _jointL = D::img(kJoint).to(*_lineL).anchor(0.5, 0).p(kJointOnLink);
+    // The head's link and joint take touches, and let them through.
+    _lineL->bindTouch();
+    _jointL->bindTouch();
 }
 
 void XRay::loadHead() {
