@@ -4,6 +4,7 @@
 #include "kelvora/app/dentist/node/Mouth.hpp"
 #include "kelvora/app/dentist/node/Polisher.hpp"
 #include "kelvora/com/SecondManage.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "players/Player.hpp"
 
@@ -204,6 +205,18 @@ TEST_F(DentistTest, TheRinseReachesEveryPlaceWhereACrumbCanLand) {
             EXPECT_TRUE(crumb._isHided) << "at " << size.w << " x " << size.h << ", the crumb at " << corners[index].x
                                         << ", " << corners[index].y;
         }
+    }
+}
+
+TEST_F(DentistTest, TheToolsRunningSoundsPlayOnceAndOutlastAMinutesHold) {
+    start({.firstScene = ""});
+    for (const char* id : {"sfx29803070", "sfx29803075", "sfx29803078", "sfx29803082"}) {
+        HeldSound running(id, HeldSound::Play::Once);
+        running.start();
+        game().wait(60);
+        EXPECT_TRUE(running.isPlaying()) << id;
+        game().wait(10);
+        EXPECT_FALSE(running.isPlaying()) << id << " plays once";
     }
 }
 
