@@ -32,6 +32,7 @@ private:
     void overEvent(Piece& piece);
 
     Ref<Canvas> _cavityTexture;
+    /// The pieces not yet broken, in the order in which they were made, which decides the one hit where they overlap.
     std::vector<Piece> _cavityFragments;
 };
 

@@ -10,7 +10,7 @@ class MainLayer;
 
 inline constexpr Size kMouthSize{755, 451};
 
-/// The points that a clean set of teeth has been polished at, in the teeth's space.
+/// The points at which the teeth are polished, in their own space.
 inline constexpr Vec2 kPolishPoints[] = {
     {346.94, 354.08}, {287.59, 341.15}, {195.6, 330.25},  {229.01, 333.92}, {224.61, 370.4},  {189.86, 371.59},
     {157.94, 348.73}, {199.02, 404.68}, {83.71, 346.91},  {677.86, 127.49}, {655.27, 113.87}, {628.48, 128.4},
