@@ -24,9 +24,9 @@ constexpr double kLeastShine = 50;
 } // namespace
 
 ToothMask::ToothMask(const ToothConfig& tooth, Node& layer, Sprite& hole, Callback dried)
-    : _tooth(tooth), _layer(layer), _hole(hole), _dried(std::move(dried)),
+    : Chained(tooth.maskSize, COLOR3_GREY), _tooth(tooth), _layer(layer), _hole(hole), _dried(std::move(dried)),
       _materialCheckPoint(uncheckedPoints(tooth.checkPoints)) {
-    contentSize(tooth.maskSize).anchor(0.5, 0.5).p(tooth.maskCentre);
+    anchor(0.5, 0.5).opacity(0).p(tooth.maskCentre);
 }
 
 std::string ToothMask::picture(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/ClippingNode.hpp"
+#include "engine/scene/ColorRect.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "kelvora/app/dentist/node/CheckPoint.hpp"
 #include "kelvora/app/dentist/node/Effects.hpp"
@@ -8,8 +9,9 @@
 
 namespace kelvora::dentist {
 
-/// The unseen area of one magnified tooth. It carries the filling, as it is painted into the hole and then dried.
-class ToothMask : public Chained<ToothMask> {
+/// The unseen area of one magnified tooth, a grey rectangle at no opacity. It carries the filling, as it is painted
+/// into the hole and then dried.
+class ToothMask : public Chained<ToothMask, ColorRect> {
 public:
     /// The steam of the drying rises on `layer`, outside the lens.
     ToothMask(const ToothConfig& tooth, Node& layer, Sprite& hole, Callback dried);
