@@ -210,7 +210,7 @@ TEST_F(DentistTest, TheRinseReachesEveryPlaceWhereACrumbCanLand) {
 
 TEST_F(DentistTest, TheToolsRunningSoundsPlayOnceAndOutlastAMinutesHold) {
     start({.firstScene = ""});
-    for (const char* id : {"sfx29803070", "sfx29803075", "sfx29803078", "sfx29803082"}) {
+    for (const char* id : {"sfx29803070", "sfx29803075", "sfx29803078", "sfx29803082", "sfx29803085"}) {
         HeldSound running(id, HeldSound::Play::Once);
         running.start();
         game().wait(60);
