@@ -7,6 +7,7 @@
 #include "host/services/CrashReports.hpp"
 #include "host/services/EventStats.hpp"
 #include "kelvora/MainLoop.hpp"
+#include "support/Folders.hpp"
 #include "support/GameTest.hpp"
 #include "support/TextFile.hpp"
 
@@ -73,7 +74,7 @@ TEST_F(ApplicationTest, ClosingRunsTheExitHooksAndSavesWhatTheyWrite) {
 TEST_F(ApplicationTest, AFailedStepIsReportedAndEndsTheStartUp) {
     const support::TempFolder folder;
     fs::create_directory(folder.path() / "src");
-    fs::create_directory_symlink(fs::path(KELVORA_DATA_DIR) / "res", folder.path() / "res");
+    fs::create_directory_symlink(support::dataFolder() / "res", folder.path() / "res");
     EXPECT_THROW(Application({.dataDir = folder.path(), .assetDir = folder.path()}), std::runtime_error);
     EXPECT_THAT(support::readText(folder.path() / host::CrashReports::kFileName), HasSubstr("[nullScene]config.json"));
     EXPECT_FALSE(fs::exists(folder.path() / "save.sqlite"));
