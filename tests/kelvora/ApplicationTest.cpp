@@ -7,6 +7,8 @@
 #include "host/services/CrashReports.hpp"
 #include "host/services/EventStats.hpp"
 #include "kelvora/MainLoop.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
+#include "kelvora/com/SceneParams.hpp"
 #include "support/Folders.hpp"
 #include "support/GameTest.hpp"
 #include "support/TextFile.hpp"
@@ -46,7 +48,21 @@ struct DiaryScene : engine::Scene {
     throw std::runtime_error("stumbled");
 }
 
+struct BrokenScene : engine::Scene {
+    explicit BrokenScene(const SecondSceneParams&) : Scene("BrokenScene") { stumble(); }
+};
+
 struct ApplicationTest : support::GameTest {};
+
+TEST_F(ApplicationTest, ASceneThatThrowsWhileItIsBuiltGivesWayToTheHospitalAtItsReturnPlace) {
+    start({.firstScene = ""});
+    GameBase::get().addScene<BrokenScene, SecondSceneParams>("broken");
+    GameBase::get().enterScene("broken", SecondSceneParams{.floorIndex = 3});
+    game().wait(1);
+    EXPECT_EQ(game().sceneName(), "hospital");
+    EXPECT_EQ(hospital::mainLayer()._nowIndex, 3);
+    EXPECT_THAT(std::exchange(game().faults(), {}), ElementsAre("error: stumbled"));
+}
 
 TEST_F(ApplicationTest, AnErrorIsReportedWithTheTraceOfItsThrowAndTheGameGoesOn) {
     engine::Scene& scene = start({.firstScene = ""}).scene();

@@ -112,7 +112,8 @@ std::vector<Source> gameSources() {
     for (const fs::path& file : fs::recursive_directory_iterator(kSources)) {
         const auto extension = file.extension();
         // The engine loads what it is told; the names come from above it.
-        if ((extension == ".cpp" || extension == ".hpp") && file.string().find("/engine/") == std::string::npos) {
+        const bool inEngine = *fs::relative(file, kSources).begin() == "engine";
+        if ((extension == ".cpp" || extension == ".hpp") && !inEngine) {
             sources.emplace_back(file);
         }
     }

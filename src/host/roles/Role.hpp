@@ -71,7 +71,7 @@ public:
 
     // Its body
 
-    RoleHead& head() const { return static_cast<RoleHead&>(*_partNode.front()); }
+    RoleHead& head() const { return _figure->head(); }
     Limb& leg(Side side) const { return _figure->leg(side); }
     /// The arm, which turns about the shoulder.
     Node& getLeftHand() const { return _figure->arm(Side::Left); }
@@ -82,12 +82,14 @@ public:
     const RoleCategory _roleType;
     /// The face that it keeps; empty for the calm one.
     std::string _emojiName;
+    /// The parts of the body that things are fastened to, the head first.
+    std::vector<Ref<Node>> _partNode;
+    /// The parts of the face: eyes, brows, nose and mouth.
+    std::vector<Ref<Node>> _features;
     const Vec2 _oxygen_mask_offset = RoleHead::kOxygenMaskOffset;
     std::vector<Ref<Node>> _takeNodeTab;
     /// The record of the examination bed on which it lies; empty elsewhere.
     RecordId _bsuperId;
-    /// Its body parts, the head first, then the arms and the legs, each left before right.
-    std::vector<Ref<Node>> _partNode;
 
 protected:
     void onLifted() override;
