@@ -273,15 +273,17 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     }
 }
 
-TEST_F(CabinetsTest, ARollerBlindStaysAsItWasLeft) {
+TEST_F(CabinetsTest, ARollerBlindIsRebuiltRolledUp) {
     openEmpty(4);
     tap(prop<S_roller_blind>());
     EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
-    rideAwayAndBack();
-    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
-    restart();
-    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
     tap(prop<S_roller_blind>());
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
+    tap(prop<S_roller_blind>());
+    rideAwayAndBack();
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
+    tap(prop<S_roller_blind>());
+    restart();
     EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
 }
 
