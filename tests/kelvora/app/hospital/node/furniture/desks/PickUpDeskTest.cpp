@@ -66,6 +66,16 @@ TEST_F(PickUpDeskTest, EveryMedicineFitsTheBagAndComesOutWhole) {
         expectMedicinesOnTheDesk(list);
 
         const auto contents = bag()->childrenOf<DynamicNode>();
+        // Each shows through the window of the bag's front picture, which its foot stands just above.
+        for (DynamicNode* medicine : contents) {
+            const Rect box = medicine->worldBox();
+            const Vec2 low = bag()->toLocal({box.x, box.y});
+            const Vec2 high = bag()->toLocal({box.x + box.w, box.y + box.h});
+            EXPECT_GE(low.x, 17) << medicine->image();
+            EXPECT_LE(high.x, 93) << medicine->image();
+            EXPECT_GE(low.y, 0) << medicine->image();
+            EXPECT_LE(high.y, 62) << medicine->image();
+        }
         tapOn(*bag());
         game().wait(kSettleSeconds);
         EXPECT_FALSE(bag());
