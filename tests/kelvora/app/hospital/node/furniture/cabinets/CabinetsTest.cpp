@@ -381,13 +381,13 @@ TEST_F(CabinetsTest, ToyDrawersJumpOutAndAreBuiltShut) {
     }
 }
 
-TEST_F(CabinetsTest, ASmallToyDrawerAlsoOpensFromTheRimAboveItsFront) {
+TEST_F(CabinetsTest, AToyDrawerOpensFromItsFrontOnly) {
     openEmpty(3);
     auto& drawer = prop<S_drawer>(4);
     const double frontTop = drawer.ch();
-    tap(drawer, Vec2{45, frontTop + 20});
-    EXPECT_FALSE(drawer.isOpen());
     tap(drawer, Vec2{45, frontTop + 10});
+    EXPECT_FALSE(drawer.isOpen()) << "the rim above the front";
+    tap(drawer, Vec2{45, frontTop - 5});
     EXPECT_TRUE(drawer.isOpen());
 }
 
