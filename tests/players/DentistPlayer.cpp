@@ -70,7 +70,7 @@ private:
         }
         default: {
             std::vector<Rect> teeth;
-            for (const Vec2 middle : DirtyTooth::toothHelpTb()) {
+            for (const Vec2 middle : _layer->mouth().tooth().toothHelpTb()) {
                 teeth.emplace_back(_layer->mouth().toWorld(middle) - Vec2{40, 30}, Size{80, 60});
             }
             return teeth;

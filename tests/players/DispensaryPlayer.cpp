@@ -27,7 +27,8 @@ void counterTurn(Session& game) {
     const auto& layer = *game.find<counter::MainLayer>();
     const Vec2 card = game.centreOf(*layer._card);
     if (layer._card->_canMove) {
-        if (layer._isBag) return game.drag(card, card + Vec2{0, 140}, 1);
+        // A quick stroke: a slow one leaves the card where it is.
+        if (layer._isBag) return game.drag(card, card + Vec2{0, 140}, 0.1);
         return game.drag(card, game.centreOf(*layer._cardReader));
     }
     if (!layer._isBag || layer._lock) return;

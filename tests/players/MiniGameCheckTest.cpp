@@ -37,7 +37,8 @@ void MiniGameCheck::expectBack(bool finished) {
     ASSERT_TRUE(game().waitUpTo(3, [this] { return game().sceneName() == "hospital"; }));
     EXPECT_EQ(std::ranges::count(game().log().events, "recordSecondTimeEnd"), 1);
     EXPECT_EQ(std::ranges::count(game().log().sounds, "sfx26152126"), finished ? 1 : 0) << "fireworks";
-    EXPECT_EQ(kelvora::BadgeContor::get().BADGE_AMOUNT(), finished ? 1 : 0);
+    const auto awarded = [] { return kelvora::BadgeContor::get().BADGE_AMOUNT() == 1; };
+    EXPECT_EQ(game().waitUpTo(3, awarded), finished);
 }
 
 TEST_P(MiniGameCheck, ItsPlayerWinsOnEveryShape) {

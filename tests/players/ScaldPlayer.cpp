@@ -36,7 +36,7 @@ void cool(Session& game, const Wash& basin) {
 void openAndSqueeze(Session& game, const popup::Ointment& tube) {
     if (!tube.isTouchBound()) return;
     if (tube.phase() == popup::Ointment::Phase::Cap) {
-        game.drag(tube.toWorld({330, 250}), tube.toWorld({345, 130}), 0.3);
+        game.drag(tube.toWorld(Vec2{352, 130} + kMiss), tube.toWorld({345, 40}), 0.3);
     } else {
         game.tap(tube.toWorld({180, 130}));
     }

@@ -27,6 +27,8 @@ constexpr double kBackKey = 0.001;
 constexpr double kCorner = 130;
 /// A way out that has not worked for this long is given up for another.
 constexpr double kExitSeconds = 30;
+/// From the return to the hospital: the curtain opens, then the badge lands in its counter.
+constexpr double kSecondsToAward = 3;
 
 bool isInCorner(Vec2 point) {
     return point.y > V.h - kCorner && (point.x < kCorner || point.x > V.w - kCorner);
@@ -161,7 +163,8 @@ void Child::leaveMiniGame() {
     try {
         players::solve(_game);
         ++_findings.figures["mini-games won"];
-        if (kelvora::BadgeContor::get().BADGE_AMOUNT() != badges + 1) _findings.note("no badge for " + _place);
+        const auto awarded = [&] { return kelvora::BadgeContor::get().BADGE_AMOUNT() == badges + 1; };
+        if (!_game.waitUpTo(kSecondsToAward, awarded)) _findings.note("no badge for " + _place);
     } catch (const std::runtime_error& stuck) {
         _findings.note(_place + " cannot be won after random play", stuck.what());
         _game.liftFingers();

@@ -131,6 +131,11 @@ void HospitalVisit::restart() {
     enter(floor, view);
 }
 
+engine::Size HospitalVisit::carriedSize(const Movable& node) {
+    const double scale = node._size * VOSPEL_BG_SCALE2;
+    return {node.cw() * scale, node.ch() * scale};
+}
+
 Vec2 HospitalVisit::bottomIn(const Node& node, const Node& space) {
     return space.toLocal(node.worldBox().bottomCentre());
 }

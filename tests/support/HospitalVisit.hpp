@@ -56,6 +56,8 @@ public:
     /// Closes the game, starts it again and returns to the same view.
     void restart();
 
+    /// The size of a carried thing in the world's units, by which props judge it when it is let go.
+    static engine::Size carriedSize(const host::Movable& node);
     /// The node's bottom centre in another node's space.
     static Vec2 bottomIn(const engine::Node& node, const engine::Node& space);
     /// Whether it hangs in the floor's world, and in no prop.

@@ -4,6 +4,7 @@
 #include "host/life/LifeTool.hpp"
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
 #include "kelvora/app/hospital/node/floors/Floor.hpp"
+#include "kelvora/app/hospital/node/popup/PopupElevator.hpp"
 #include "kelvora/com/SecondManage.hpp"
 #include "players/Player.hpp"
 #include "support/HospitalVisit.hpp"
@@ -53,7 +54,7 @@ private:
     void rideTo(int floor) {
         mainLayer().loadElevatorPopup();
         _game.wait(1);
-        _game.tap(*_game.findPictures("elevator/s2_").at(floor - 1));
+        _game.tap(_game.find<kelvora::hospital::PopupElevator>()->rowOf(floor));
         _game.waitUntil([floor] { return mainLayer()._nowIndex == floor; });
         _game.wait(1);
     }

@@ -1,7 +1,6 @@
 #include "host/life/Drop.hpp"
 
 #include "duredirodoz/Tool.hpp"
-#include "duredirodoz/V.hpp"
 
 namespace host {
 namespace {
@@ -36,8 +35,8 @@ Drop::Drop(LifeNode& prop, Movable& node, DropBox box) : _prop(prop), _node(node
     const Rect measured = boxOf(node, box);
     const Vec2 local = prop.toLocal(measured.bottomCentre());
     at({tidy(local.x), tidy(local.y)});
-    w = tidy(measured.w / VOSPEL_BG_SCALE2);
-    h = tidy(measured.h / VOSPEL_BG_SCALE2);
+    w = tidy(measured.w);
+    h = tidy(measured.h);
 }
 
 bool Drop::isIn(std::span<const Vec2> polygon, double tolerance) const {

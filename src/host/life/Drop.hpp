@@ -59,7 +59,7 @@ public:
 
     /// The drop point: the bottom centre of the box, in the prop's space.
     double x, y;
-    /// The box's size in floor units, whatever the screen.
+    /// The box's size in world units: a prop's size limits are measured on the screen as it is.
     double w, h;
 
     Vec2 point() const { return {x, y}; }

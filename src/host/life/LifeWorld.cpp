@@ -158,7 +158,8 @@ LifeNode& LifeWorld::create(NodeRecord record, const NodeRegistry::Class& type, 
     record.params = made->_myInfo.params;
     made->_myInfo = record;
     if (record.isPart) made->attachment<BuiltWith>().params = record.params;
-    if (onFloor && !record.params.has("z")) made->_z = floorDepth(made->_position.y);
+    const bool takesDepthRule = onFloor && !record.params.has("z");
+    if (takesDepthRule) made->_z = floorDepth(made->_position.y);
 
     // Swept only as its size doubles, or a floor would take the square of its things to build.
     if (std::has_single_bit(_standing.size()))
@@ -167,6 +168,11 @@ LifeNode& LifeWorld::create(NodeRecord record, const NodeRegistry::Class& type, 
     _awaitingInit.emplace_back(*made);
 
     made->z(made->_z).onRender();
+    // Its size is known now: what is not anchored at its bottom stands by the depth of its bottom.
+    if (takesDepthRule && isMovable(*made)) {
+        made->_z = floorDepth(made->_position.y - static_cast<Movable&>(*made).anchorOffset(made->_size).y);
+        made->z(made->_z);
+    }
     LifeNode& node = made.to(parent);
     node.loadOther();
     if (LifeNode* holder = node.holder()) holder->childLoaded(node);

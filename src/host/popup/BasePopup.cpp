@@ -8,7 +8,6 @@ namespace host {
 namespace {
 
 constexpr Color kMaskColor{59, 51, 85};
-constexpr double kMaskOpacity = 150;
 constexpr double kMaskSeconds = 0.3;
 constexpr double kArrivingSeconds = 0.5;
 constexpr double kSpringFrom = 0.6;
@@ -47,7 +46,7 @@ void BasePopup::loadButton() {
 void BasePopup::enter() {
     playPopupSnd(false);
     _arriving = one(A::delay(kArrivingSeconds));
-    _mask->one(A::fadeTo(kMaskSeconds, kMaskOpacity));
+    _mask->one(A::fadeTo(kMaskSeconds, _maskOpa));
     _button->scale(0).line({A::delay(kMaskSeconds / 2), A::easing(A::backOut, A::scaleTo(kMaskSeconds, 1))});
     presentFrame();
 }

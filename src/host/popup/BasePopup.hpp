@@ -49,6 +49,8 @@ private:
     void loadButton();
 
     Ref<Node> _mask;
+    /// How far the mask dims the screen.
+    const double _maskOpa = 150;
     Ref<Sprite> _button;
     /// Runs while the second half of a double tap would close the popup again.
     Action _arriving;

@@ -90,6 +90,8 @@ public:
     std::vector<Ref<Node>> _features;
     const Vec2 _oxygen_mask_offset = RoleHead::kOxygenMaskOffset;
     std::vector<Ref<Node>> _takeNodeTab;
+    /// The record of the examination bed on which it lies; empty elsewhere.
+    RecordId _bsuperId;
 
 protected:
     void onLifted() override;

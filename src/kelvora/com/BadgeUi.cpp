@@ -61,9 +61,6 @@ void BadgeUi::quit() {
 }
 
 void BadgeUi::getBadgeEvent() {
-    // Stored before anything moves: the child may leave the hospital at any moment of the award.
-    BadgeContor::get().saveBadgeAmount(_badgeAmount + 1);
-
     const Ref badge = D::img("common/ui/2.png").to(*parent(), kBadgeZ).p(V.cw, V.ch).scale(0);
     actionFn::loadLight(*parent());
     soundEffect::playEffect("sfx29801023");
@@ -77,6 +74,8 @@ void BadgeUi::takeIn(Sprite& badge) {
     soundEffect::playEffect("sfx29801024");
     badge.line({A::easing(A::sineOut, A::union_({A::jumpTo(0.4, kLanding, 50), A::scaleTo(0.4, 0.25)})), A::hide(),
                 A::fn([this] {
+                    // Only an award that has come this far counts: one cut off by leaving the hospital adds nothing.
+                    BadgeContor::get().saveBadgeAmount(_badgeAmount + 1);
                     updateNum(_badgeAmount + 1);
                     line({A::scaleTo(0.1, 0.9), A::scaleTo(0.1, 1), A::fn([this] { quit(); })});
                 })});

@@ -39,10 +39,18 @@ Curtain::Curtain(bool closed) {
 
 void Curtain::open(Callback opened) {
     _move.replace(line({A::delay(kRestSeconds), A::fn([] { soundEffect::playEffect("sfx26100013"); }),
-                        pull(1, kOpenSeconds), A::hide(), A::fn(std::move(opened))}));
+                        pull(1, kOpenSeconds), A::hide(), A::fn([this, opened = std::move(opened)] {
+                            if (opened) opened();
+                            for (const Callback& waiting : std::exchange(_whenOpen, {})) waiting();
+                        })}));
+}
+
+void Curtain::whenOpen(Callback opened) {
+    isOpen() ? opened() : _whenOpen.push_back(std::move(opened));
 }
 
 void Curtain::close(Callback closed) {
+    _whenOpen.clear();
     show();
     soundEffect::playEffect("sfx26100014");
     _move.replace(line({pull(0, kCloseSeconds), A::delay(kRestSeconds), A::fn(std::move(closed))}));

@@ -14,6 +14,9 @@ public:
     void close(engine::Callback closed);
 
     bool isOpen() const { return _openness == 1 && !_move; }
+    /// Runs the callback at once when the curtain stands open, else as soon as it has opened. A close that comes
+    /// first drops it.
+    void whenOpen(engine::Callback opened);
 
     engine::BeganSign onTouchBegan(const engine::Touch&) override { return engine::SIGN_TOUCH_BEGAN_SWALLOWS; }
 
@@ -33,6 +36,7 @@ private:
     /// From 0, closed, to 1.
     double _openness = 0;
     engine::Action _move;
+    std::vector<engine::Callback> _whenOpen;
 };
 
 } // namespace kelvora

@@ -18,6 +18,7 @@ public:
     void openCurtain(engine::Callback opened = {}) { _curtain->open(std::move(opened)); }
     void closeCurtain(engine::Callback closed = {}) { _curtain->close(std::move(closed)); }
     bool isCurtainOpen() const { return _curtain->isOpen(); }
+    void whenCurtainOpen(engine::Callback opened) { _curtain->whenOpen(std::move(opened)); }
 
 protected:
     /// From the top left corner of the screen to the middle of the back control.

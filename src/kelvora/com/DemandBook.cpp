@@ -22,7 +22,7 @@ bool takesSpecialRoles(const std::string& secondName) {
 } // namespace
 
 DemandBook::DemandBook(engine::Random& random)
-    : _random(random), _demandList(ST::getTable<ST::Map>(kDemandListKey).value_or(ST::Map{})) {}
+    : _random(random), demandList(ST::getTable<ST::Map>(kDemandListKey).value_or(ST::Map{})) {}
 
 const DemandBook::Names& DemandBook::getAllLayerName() {
     static const Names allLayerName{"vision", "dispensary", "dentist", "scald", "atm", "fracture", "car"};
@@ -51,9 +51,9 @@ std::optional<std::string> DemandBook::addDemand() {
 
 void DemandBook::setDemand(const std::optional<std::string>& roleName, const std::string& secondName) {
     if (roleName) {
-        _demandList[secondName] = *roleName;
+        demandList[secondName] = *roleName;
     } else {
-        _demandList.erase(secondName);
+        demandList.erase(secondName);
     }
     saveDemandList();
 }
@@ -77,18 +77,18 @@ bool DemandBook::isSaturation() const {
 }
 
 bool DemandBook::isExistDemander(const std::string& roleName) const {
-    return std::ranges::any_of(_demandList, [&](const auto& demand) { return demand.second == roleName; });
+    return std::ranges::any_of(demandList, [&](const auto& demand) { return demand.second == roleName; });
 }
 
 std::optional<std::string> DemandBook::getRoleNameBySecondName(const std::string& secondName) const {
-    const auto demand = _demandList.find(secondName);
-    if (demand == _demandList.end()) return std::nullopt;
+    const auto demand = demandList.find(secondName);
+    if (demand == demandList.end()) return std::nullopt;
     return demand->second;
 }
 
 DemandBook::Names DemandBook::getIdleSecondLayer() const {
     Names idle = getAllLayerName();
-    std::erase_if(idle, [this](const std::string& name) { return _demandList.contains(name); });
+    std::erase_if(idle, [this](const std::string& name) { return demandList.contains(name); });
     return idle;
 }
 
@@ -109,7 +109,7 @@ void DemandBook::saveAwaitDemanderList(Names queue) {
 }
 
 void DemandBook::saveDemandList() const {
-    ST::setTable(kDemandListKey, _demandList);
+    ST::setTable(kDemandListKey, demandList);
 }
 
 DemandBook::Names DemandBook::getAwaitDemandList() {
@@ -135,28 +135,28 @@ std::string DemandBook::getDemandFromAwait() {
 }
 
 std::optional<std::string> DemandBook::getDemanderFromAwait(const std::string& secondName) {
-    if (!_humanNum) initHumanNum();
+    if (!humanNum) initHumanNum();
     Names queue = getAwaitDemanderList(_awaitDemanders);
 
-    const std::size_t place = takesSpecialRoles(secondName) ? *_humanNum : 0;
+    const std::size_t place = takesSpecialRoles(secondName) ? *humanNum : 0;
     std::optional<std::string> drawn;
     if (place < queue.size()) {
         drawn = queue[place];
         queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(place));
-        if (place < *_humanNum) --*_humanNum;
+        if (place < *humanNum) --*humanNum;
     }
     saveAwaitDemanderList(std::move(queue));
     return drawn;
 }
 
 DemandBook::Names DemandBook::getAwaitDemanderList(Names queue) {
-    if (*_humanNum == 0) {
+    if (*humanNum == 0) {
         Names humans = getHumanRoles();
         _random.shuffle(humans);
-        _humanNum = humans.size();
+        humanNum = humans.size();
         queue.insert(queue.begin(), humans.begin(), humans.end());
     }
-    if (queue.size() <= *_humanNum) {
+    if (queue.size() <= *humanNum) {
         Names specials = getSpecialRoles();
         _random.shuffle(specials);
         append(queue, specials);
@@ -174,7 +174,7 @@ void DemandBook::initHumanNum() {
         Names& group = kind->second == RoleKind::Human ? humans : specials;
         if (!contains(group, name)) group.push_back(name);
     }
-    _humanNum = humans.size();
+    humanNum = humans.size();
     _awaitDemanders = std::move(humans);
     append(_awaitDemanders, specials);
 }

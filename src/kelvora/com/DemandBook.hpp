@@ -71,11 +71,11 @@ private:
 
     engine::Random& _random;
     std::map<std::string, RoleKind> _kinds;
-    duredirodoz::ST::Map _demandList;
+    duredirodoz::ST::Map demandList;
     Names _awaitDemands;
     Names _awaitDemanders;
     /// How many people lead `_awaitDemanders`; unknown until the first draw of a run.
-    std::optional<std::size_t> _humanNum;
+    std::optional<std::size_t> humanNum;
 };
 
 } // namespace kelvora

@@ -45,7 +45,7 @@ void SecondManage::insertToRoleList(const NodeRecord& role) {
     const CastMember* member = findCastMember(name);
     if (!member || member->category == RoleCategory::Baby || noDemandRoles(name)) return;
     const bool human = member->category == RoleCategory::Adult || member->category == RoleCategory::Child;
-    _roleList[name] = role.id;
+    roleList[name] = role.id;
     enrol(name, human ? RoleKind::Human : RoleKind::Special);
 }
 
@@ -54,8 +54,8 @@ bool SecondManage::noDemandRoles(const std::string& roleName) {
 }
 
 std::optional<RecordId> SecondManage::getRoleByName(const std::string& roleName) const {
-    const auto role = _roleList.find(roleName);
-    if (role == _roleList.end()) return std::nullopt;
+    const auto role = roleList.find(roleName);
+    if (role == roleList.end()) return std::nullopt;
     return role->second;
 }
 
@@ -80,8 +80,8 @@ LayoutEntry* SecondManage::patientRecord(const std::optional<std::string>& roleN
 }
 
 SecondaryEntrance* SecondManage::getSecondaryEntranceByName(const std::string& secondName) const {
-    const auto found = _secondaryEntranceList.find(secondName);
-    return found != _secondaryEntranceList.end() && found->second.node ? found->second.entrance : nullptr;
+    const auto found = secondaryEntranceList.find(secondName);
+    return found != secondaryEntranceList.end() && found->second.node ? found->second.entrance : nullptr;
 }
 
 void SecondManage::sendMessageSecondaryEntranceUpdateStatus(const std::string& secondName) const {
@@ -157,12 +157,12 @@ void SecondManage::secondSceneParams(SecondScene& scene, const SecondSceneParams
 }
 
 void SecondManage::saveSecondLayerInfoByName(const std::string& secondName, SecondLayerInfo info) {
-    _secondLayerInfo[secondName] = std::move(info);
+    secondLayerInfo[secondName] = std::move(info);
 }
 
 SecondLayerInfo SecondManage::getSecondLayerInfoByName(const std::string& secondName) const {
-    const auto info = _secondLayerInfo.find(secondName);
-    return info == _secondLayerInfo.end() ? SecondLayerInfo{} : info->second;
+    const auto info = secondLayerInfo.find(secondName);
+    return info == secondLayerInfo.end() ? SecondLayerInfo{} : info->second;
 }
 
 void SecondManage::makeRoomForPatient() {

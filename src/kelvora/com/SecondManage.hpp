@@ -41,7 +41,7 @@ public:
 
     template <class Entrance>
     void insertSecondaryEntranceList(Entrance& entrance) {
-        _secondaryEntranceList[entrance._secondName] = {entrance, &entrance};
+        secondaryEntranceList[entrance._secondName] = {entrance, &entrance};
     }
     SecondaryEntrance* getSecondaryEntranceByName(const std::string& secondName) const;
     void sendMessageSecondaryEntranceUpdateStatus(const std::string& secondName) const;
@@ -87,10 +87,10 @@ private:
 
     host::LayoutEntry* patientRecord(const std::optional<std::string>& roleName);
 
-    std::map<std::string, host::RecordId> _roleList;
+    std::map<std::string, host::RecordId> roleList;
     host::RecordId _movedPatient;
-    std::map<std::string, Registered> _secondaryEntranceList;
-    std::map<std::string, SecondLayerInfo> _secondLayerInfo;
+    std::map<std::string, Registered> secondaryEntranceList;
+    std::map<std::string, SecondLayerInfo> secondLayerInfo;
 };
 
 } // namespace kelvora

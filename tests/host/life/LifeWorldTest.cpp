@@ -89,7 +89,9 @@ TEST_F(LifeWorldTest, ADropLandsInTheZoneAtEveryShapeAndIsThereAfterARestart) {
         carry(thing("a"), table(), {195, 115});
         restart();
         EXPECT_EQ(thing("a").holder(), &table());
-        EXPECT_NEAR(thing("a").box().right(), 200, 1e-4);
+        // The zone keeps half of its width on the screen inside the table's edge.
+        const Movable& a = thing("a");
+        EXPECT_NEAR(a.box().centre().x + a.cw() * a._size * VOSPEL_BG_SCALE2 / 2, 200, 1e-4);
         EXPECT_NEAR(thing("a").py(), 110, 1e-4);
     }
 }
@@ -112,6 +114,14 @@ TEST_F(LifeWorldTest, NothingLandsHiddenBehindAPiece) {
                                .p(1100, 120);
     carry(thing("a"), LifeTool::rootNode(), {1100, 500});
     EXPECT_LT(screen.alphaAt(thing("a").toWorld({30, 30})) * (thing("a").z() < screen.z()), 0.5);
+}
+
+TEST_F(LifeWorldTest, AThingAnchoredAboveItsBottomStartsAtTheDepthOfItsBottom) {
+    layout.push_back({D_block::TAG, {{"position", Vec2{1200, 72}}, {"anchor", Vec2{0.5, 0.5}}, {"id", "c"}}});
+    open();
+    const Movable& c = thing("c");
+    ASSERT_GT(c.ch(), 0);
+    EXPECT_DOUBLE_EQ(c.z(), floorDepth(72 - c.ch() * c._size / 2));
 }
 
 TEST_F(LifeWorldTest, TwoFingersCarryTwoThingsByTheSpotsTheyTouched) {

@@ -157,6 +157,7 @@ TEST_F(SecondManageTest, AFinishHappensOnceAndBringsBadgeResultLaughAndRelief) {
     game().wait(2.4);
     EXPECT_TRUE(main.getScene()->getButtonLayer().isCurtainOpen());
     game().await<BareHospital>();
+    game().wait(2);
 
     EXPECT_THAT(game().log().events,
                 ElementsAre("recordSecondTimeStart:atm", "recordSecondTimeEnd", "recordrtvwkp005:atm"));
@@ -179,6 +180,7 @@ TEST_F(SecondManageTest, WithoutAWaitingPatientNobodyMovesAndTheChildComesBackTo
     EXPECT_EQ(back.nowIndex, 3);
     EXPECT_EQ(back.nowBgPoint, Vec2(-500, 0));
     EXPECT_EQ(child().nowIndex, 4);
+    game().wait(2);
     EXPECT_EQ(storedBadges(), 1);
 }
 
@@ -190,7 +192,7 @@ TEST_F(SecondManageTest, AGameThatIsNotInTheTableLeadsBackIntoTheHospital) {
     EXPECT_EQ(game().await<BareHospital>().params.nowIndex, 2);
 }
 
-TEST_F(SecondManageTest, ABadgeIsStoredAtOnceAndCountedOnTwoDigitsWhenItLands) {
+TEST_F(SecondManageTest, ABadgeIsStoredAndCountedOnTwoDigitsWhenItLands) {
     visit(1);
     const struct {
         int count;
@@ -199,11 +201,12 @@ TEST_F(SecondManageTest, ABadgeIsStoredAtOnceAndCountedOnTwoDigitsWhenItLands) {
     for (const auto& [count, before, after] : awards) {
         BadgeContor::get().saveBadgeAmount(count);
         BadgeContor::get().onGetBadge();
-        EXPECT_EQ(storedBadges(), count + 1);
         game().wait(1.75);
         EXPECT_EQ(shownBadges(), before);
+        EXPECT_EQ(storedBadges(), count);
         game().wait(0.15);
         EXPECT_EQ(shownBadges(), after);
+        EXPECT_EQ(storedBadges(), count + 1);
         game().wait(0.4);
         EXPECT_FALSE(game().find<BadgeUi>());
     }

@@ -8,8 +8,7 @@ using namespace duredirodoz;
 
 namespace {
 
-/// The z of a copy that stands in front of the others of its group.
-constexpr double kFront = 11;
+constexpr int kFirstScreenGroups = 6;
 constexpr Vec2 kCentre{0.5, 0.5};
 
 host::LayoutEntry swab(double x, double y) {
@@ -18,32 +17,50 @@ host::LayoutEntry swab(double x, double y) {
 
 } // namespace
 
-const std::array<ShelfGroup, 9>& shelfGroups() {
-    static const std::array<ShelfGroup, 9> groups{{
-        {1, 1, {{{520.94, 373}}, {{453.79, 373}}, {{386, 373}}, {{319.09, 373}}}},
-        {7, 1, {{{648.79, 400}}, {{773.92, 400}}, {{662.55, 373}, kFront}, {{786.24, 373}, kFront}}},
-        {9,
-         1,
-         {{{321, 271}},
-          {{460.29, 271}},
-          {{381, 271}},
-          {{515.6, 271}},
-          {{353.35, 248}, kFront},
-          {{485.15, 248}, kFront}}},
-        {2, 1, {{{625.48, 253}}, {{759.1, 253}}, {{691.71, 253}}, {{827.58, 253}}}},
-        {3, 1, {{{333.1, 139}}, {{509.69, 139}}, {{422.59, 139}}}},
-        {4, 1, {{{641.4, 139}}, {{808.27, 139}}, {{725.15, 139}}}},
-        {6, 2, {{{1631.03, 412.6}}, {{1724.51, 396.83}}, {{1816.96, 408.27}}}},
-        {8, 2, {{{1560.37, 309.49}}, {{1610.16, 283.76}}, {{1897.67, 305.82}}, {{1840.76, 280.39}}}},
-        {5, 2, {{{1488.94, 137.87}}, {{1585.36, 113.76}}, {{1955.93, 137.47}}, {{1864.92, 114}}}},
-    }};
-    return groups;
+const std::array<std::vector<int>, 9> medicineNames{{
+    {1, 1, 1, 1},
+    {7, 7, 7, 7},
+    {9, 9, 9, 9, 9, 9},
+    {2, 2, 2, 2},
+    {3, 3, 3},
+    {4, 4, 4},
+    {6, 6, 6},
+    {8, 8, 8, 8},
+    {5, 5, 5, 5},
+}};
+
+const std::array<std::vector<Vec2>, 9> medicinePos{{
+    {{520.94, 373}, {453.79, 373}, {386, 373}, {319.09, 373}},
+    {{648.79, 400}, {773.92, 400}, {662.55, 373}, {786.24, 373}},
+    {{321, 271}, {460.29, 271}, {381, 271}, {515.6, 271}, {353.35, 248}, {485.15, 248}},
+    {{625.48, 253}, {759.1, 253}, {691.71, 253}, {827.58, 253}},
+    {{333.1, 139}, {509.69, 139}, {422.59, 139}},
+    {{641.4, 139}, {808.27, 139}, {725.15, 139}},
+    {{1631.03, 412.6}, {1724.51, 396.83}, {1816.96, 408.27}},
+    {{1560.37, 309.49}, {1610.16, 283.76}, {1897.67, 305.82}, {1840.76, 280.39}},
+    {{1488.94, 137.87}, {1585.36, 113.76}, {1955.93, 137.47}, {1864.92, 114}},
+}};
+
+const std::array<std::vector<double>, 9> medicineZIndex{{
+    {9, 9, 9, 9},
+    {9, 9, 11, 11},
+    {9, 9, 9, 9, 11, 11},
+    {9, 9, 9, 9},
+    {9, 9, 9},
+    {9, 9, 9},
+    {9, 9, 9},
+    {9, 9, 9, 9},
+    {9, 9, 9, 9},
+}};
+
+int screenOfGroup(int group) {
+    return group <= kFirstScreenGroups ? 1 : 2;
 }
 
-std::vector<int> medicineNames(int screen) {
+std::vector<int> screenMedicines(int screen) {
     std::vector<int> ids;
-    for (const ShelfGroup& group : shelfGroups()) {
-        if (group.screen == screen) ids.push_back(group.id);
+    for (int group = 1; group <= std::ssize(medicineNames); ++group) {
+        if (screenOfGroup(group) == screen) ids.push_back(medicineNames[group - 1].front());
     }
     return ids;
 }

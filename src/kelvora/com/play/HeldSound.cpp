@@ -10,7 +10,7 @@ HeldSound::HeldSound(std::string id, Play play) : _id(std::move(id)), _play(play
 
 void HeldSound::start() {
     if (_sound) return;
-    _windingDown = false;
+    _fadeOut = false;
     _sound = soundEffect::playEffect(_id, _play == Play::Looping);
 }
 
@@ -19,8 +19,8 @@ void HeldSound::stop(double fadeSeconds) {
 }
 
 void HeldSound::windDown(double fadeSeconds) {
-    if (!_sound || _windingDown) return;
-    _windingDown = true;
+    if (!_sound || _fadeOut) return;
+    _fadeOut = true;
     sound::voiceFadeOut(_sound, fadeSeconds, sound::fadeLinear, [this] { _sound.release(); });
 }
 

@@ -30,7 +30,7 @@ private:
     std::string _id;
     Play _play;
     engine::OwnedSound _sound;
-    bool _windingDown = false;
+    bool _fadeOut = false;
 };
 
 } // namespace kelvora

@@ -15,8 +15,9 @@ namespace {
 constexpr double kWaveTick = 1.0 / 30;
 constexpr double kFlowPeriod = 20 * std::numbers::pi;
 
-struct ShaderClock {
-    Action ticking;
+/// What a waving picture keeps: the clock of its wave.
+struct WaveState {
+    Action _shaderWave;
 };
 
 Owned<ParticleSystem> selfRemoving(const std::string& file, Vec2 position) {
@@ -28,10 +29,10 @@ Owned<ParticleSystem> selfRemoving(const std::string& file, Vec2 position) {
     return system;
 }
 
-/// Calls `show` once a tick with the time, which starts at 0. A picture has one shader, and so one such clock.
-void runShaderClock(Sprite& node, double tick, const std::function<void(double time)>& show) {
+/// Calls `show` once a tick with the time, which starts at 0, for as long as the picture stands.
+Action runShaderClock(Sprite& node, double tick, const std::function<void(double time)>& show) {
     const auto advance = [show, tick, time = std::make_shared<double>()] { show(std::exchange(*time, *time + tick)); };
-    node.attachment<ShaderClock>().ticking.replace(node.cycle({A::delay(tick), A::fn(advance)}));
+    return node.cycle({A::delay(tick), A::fn(advance)});
 }
 
 } // namespace
@@ -54,7 +55,8 @@ void shaderWave(Sprite& node, double u_high, double u_speed, double u_waveNum, d
                      .colouring = Ripple::Colouring::None});
     };
     show(0);
-    runShaderClock(node, kWaveTick, show);
+    // A second wave replaces the first one's clock.
+    node.attachment<WaveState>()._shaderWave.replace(runShaderClock(node, kWaveTick, show));
 }
 
 void flowLight(Sprite& node, double u_time) {

@@ -1,6 +1,8 @@
 #include "kelvora/com/tools/Maths.hpp"
 
 #include "duredirodoz/T.hpp"
+#include "duredirodoz/tool/Widgets.hpp"
+
 #include <numeric>
 
 namespace kelvora::DispensaryTools {
@@ -35,6 +37,21 @@ std::vector<double> anglesOf(const Shape& shape) {
     return angles;
 }
 
+struct ShownBox {
+    bool shown = false;
+};
+
+/// A red plate over the world box, on the node so that it goes along.
+void showCollisionBox(Node& node, const Rect& world) {
+    if (std::exchange(node.attachment<ShownBox>().shown, true)) return;
+    const Vec2 corner = node.toLocal({world.x, world.y});
+    const Vec2 across = node.toLocal({world.x + world.w, world.y + world.h}) - corner;
+    Tool::loadMask({std::abs(across.x), std::abs(across.y)}, {255, 0, 0}, 150)
+        .to(node, 10000)
+        .anchor(0, 0)
+        .p(std::min(corner.x, corner.x + across.x), std::min(corner.y, corner.y + across.y));
+}
+
 } // namespace
 
 Rect collisionBox(const Node& node, double factorX, double factorY, Vec2 offset) {
@@ -45,8 +62,13 @@ Rect collisionBox(const Node& node, double factorX, double factorY, Vec2 offset)
 
 bool detectCollision(const Collision& params) {
     if (!params.node1 || !params.node2) return false;
-    return collisionBox(*params.node1, params.factorNode1X, params.factorNode1Y, params.offsetPos1)
-        .overlaps(collisionBox(*params.node2, params.factorNode2X, params.factorNode2Y, params.offsetPos2));
+    const Rect box1 = collisionBox(*params.node1, params.factorNode1X, params.factorNode1Y, params.offsetPos1);
+    const Rect box2 = collisionBox(*params.node2, params.factorNode2X, params.factorNode2Y, params.offsetPos2);
+    if (params.isVisible) {
+        showCollisionBox(*params.node1, box1);
+        showCollisionBox(*params.node2, box2);
+    }
+    return box1.overlaps(box2);
 }
 
 std::vector<Vec2> getPointPosOfShape(const Shape& params) {

@@ -17,6 +17,8 @@ struct Collision {
     /// Shift a box, in its node's parent's space.
     Vec2 offsetPos1{};
     Vec2 offsetPos2{};
+    /// For the developer: each node shows, once, the box that it is tested with.
+    bool isVisible = false;
 };
 
 /// The box that `detectCollision` tests. The node's own scale counts twice in its size, and that of its ancestors not

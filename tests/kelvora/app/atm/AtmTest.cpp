@@ -3,6 +3,7 @@
 #include "kelvora/app/atm/node/Machine.hpp"
 #include "kelvora/app/atm/node/Slot.hpp"
 #include "kelvora/com/ScreenButton.hpp"
+#include "kelvora/com/SecondManage.hpp"
 #include "players/AtmPlayer.hpp"
 #include "players/MiniGameCheck.hpp"
 
@@ -68,6 +69,16 @@ protected:
     CashOut& cashOut() { return game().find<Machine>()->getCashOut(); }
     long heard(const char* sound) { return std::ranges::count(game().log().sounds, sound); }
 };
+
+TEST_F(AtmTest, EveryPatientBringsAHandOfTheirSkinColour) {
+    const std::pair<const char*, const char*> kHands[] = {{"3", "white"}, {"4", "black"}, {"22", "yellow"}};
+    for (const auto& [patient, skin] : kHands) {
+        SCOPED_TRACE(patient);
+        start({.firstScene = ""})
+            .enter("atm", SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(patient)});
+        EXPECT_EQ(game().await<Hand>().image(), std::string("atm/hand/") + skin + ".png");
+    }
+}
 
 TEST_F(AtmTest, TheSlotTakesTheCardWithinItsReachAndSwallowsItWhole) {
     enter();

@@ -4,6 +4,7 @@
 #include "kelvora/app/dentist/node/Mouth.hpp"
 #include "kelvora/app/dentist/node/Polisher.hpp"
 #include "kelvora/com/SecondManage.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
 #include "players/MiniGameCheck.hpp"
 #include "players/Player.hpp"
 
@@ -63,16 +64,17 @@ TEST_F(DentistTest, BackKeyLeavesWhileAToolIsAtWork) {
     }
 }
 
-TEST_F(DentistTest, FaceHasThePatientsSkinOrFur) {
-    for (const auto& [patient, face] : {std::pair{"3", "role/1"},
-                                        {"2", "role/2"},
-                                        {"9", "role/3"},
-                                        {"21", "role/4"},
-                                        {"22", "role/5"},
-                                        {"23", "role/6"}}) {
+TEST_F(DentistTest, EveryPatientShowsTheFaceOfTheirSkinColour) {
+    const std::map<std::string, std::string> faceBySkin{{"white", "role/1"}, {"black", "role/2"}, {"yellow", "role/3"}};
+    start({.firstScene = ""});
+    std::vector<std::string> patients;
+    for (const auto& entry : SecondManage::get().SECOND_ROLES_CONFIG) patients.push_back(entry.first);
+    for (const std::string& patient : patients) {
         start({.firstScene = ""});
-        game().enter("dentist", SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(patient)});
-        EXPECT_EQ(game().findPictures(face).size(), 2) << "the face and the body of " << patient;
+        host::LayoutEntry& record = SecondManage::get().SECOND_ROLES_CONFIG.at(patient);
+        const std::string skin = record.params.text("skinColor", "white");
+        game().enter("dentist", SecondSceneParams{.roleInfo = &record});
+        EXPECT_EQ(game().findPictures(faceBySkin.at(skin)).size(), 2) << "the face and the body of " << patient;
     }
 }
 
@@ -103,9 +105,16 @@ TEST_F(DentistTest, XRayViewLiesOverTheMouthWhereverTheHeadIsDragged) {
     }
 }
 
-TEST_F(DentistTest, TheBadTeethAreRingedForAChildWhoTouchesNothing) {
+TEST_F(DentistTest, TheBadTeethAreRingedTenSecondsAfterTheHeadIsTouched) {
     enterAt(Treatment::XRay);
-    EXPECT_TRUE(game().waitUpTo(13, [&] { return game().findPicture("guide/circle/") != nullptr; }));
+    game().wait(13);
+    EXPECT_FALSE(game().findPicture("guide/circle/")) << "nothing has touched the head";
+
+    game().tap(game().centreOf(*game().findPicture("xray/xray.png")));
+    game().wait(9.9);
+    EXPECT_FALSE(game().findPicture("guide/circle/"));
+    game().wait(0.2);
+    EXPECT_EQ(game().findPictures("guide/circle/").size(), 1);
 }
 
 TEST_F(DentistTest, DrillHeldStillBreaksAPieceAtTheSixthTick) {
@@ -162,6 +171,52 @@ TEST_F(DentistTest, RinseForgivesOneCrumbWhileSprayingAndTwoAtRelease) {
         game().wait(1.1);
         EXPECT_EQ(played("sfx29803073"), 1);
         EXPECT_EQ(layer().treatment(), Treatment::Fill);
+    }
+}
+
+TEST_F(DentistTest, TheRinseReachesEveryPlaceWhereACrumbCanLand) {
+    // A crumb flies from its piece's place, or from the piece's base place when the game starts at the rinse, by up to
+    // 110 sideways, 160 down and 60 up.
+    double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    for (const ToothConfig& tooth : getCavityConfig()) {
+        for (const PieceConfig& piece : tooth.pieces) {
+            for (const Vec2 start : {piece.basePos + tooth.pieceShift, piece.basePos + Vec2{-80, 80}}) {
+                left = std::min(left, start.x - 110);
+                right = std::max(right, start.x + 110);
+                bottom = std::min(bottom, start.y - 160);
+                top = std::max(top, start.y + 60);
+            }
+        }
+    }
+    const Vec2 corners[] = {{left, bottom}, {right, bottom}, {left, top}, {right, top}};
+
+    for (const Size size : support::kShapes) {
+        enterAt(Treatment::Rinse, {.size = size});
+        BaseProp& gun = game().await<BaseProp>();
+        game().wait(2.1);
+        for (const Ref<Fragment>& crumb : cavity().fragments()) crumb->p(-5000, -5000);
+        for (std::size_t index = 0; index < std::size(corners); ++index) {
+            Fragment& crumb = *cavity().fragments()[index];
+            crumb.p(corners[index]);
+            grab(gun);
+            aim(gun, crumb.worldpoint());
+            game().wait(0.25);
+            game().up();
+            EXPECT_TRUE(crumb._isHided) << "at " << size.w << " x " << size.h << ", the crumb at " << corners[index].x
+                                        << ", " << corners[index].y;
+        }
+    }
+}
+
+TEST_F(DentistTest, TheToolsRunningSoundsPlayOnceAndOutlastAMinutesHold) {
+    start({.firstScene = ""});
+    for (const char* id : {"sfx29803070", "sfx29803075", "sfx29803078", "sfx29803082", "sfx29803085"}) {
+        HeldSound running(id, HeldSound::Play::Once);
+        running.start();
+        game().wait(60);
+        EXPECT_TRUE(running.isPlaying()) << id;
+        game().wait(10);
+        EXPECT_FALSE(running.isPlaying()) << id << " plays once";
     }
 }
 
@@ -235,21 +290,56 @@ TEST_F(DentistTest, LampDriesOnlyWhileHeldAndResumesWhereItStopped) {
     EXPECT_EQ(layer().treatment(), Treatment::Cure) << "the other filling is still wet";
 }
 
-TEST_F(DentistTest, PolisherLeavesWithoutFoamAfterTheWinningStroke) {
-    BaseProp& polisher = toolOf(Treatment::Polish);
-    for (double y = 60; y < 420 && !polisher.isLocked(); y += 20) {
-        for (double x = 140; x < 820 && !polisher.isLocked(); x += 20) layer().polishTooth({x - 20, y}, {x, y});
-    }
+TEST_F(DentistTest, CleanTeethFinishTheGameOnceHoweverLongThePolishingGoesOn) {
+    const BaseProp& polisher = toolOf(Treatment::Polish);
+    const auto polishAll = [&] {
+        for (double y = 60; y < 420; y += 20) {
+            for (double x = 140; x < 820; x += 20) layer().polishTooth({x - 20, y}, {x, y});
+        }
+    };
+    polishAll();
     ASSERT_TRUE(polisher.isLocked());
-    for (const ParticleSystem* foam : polisher.childrenOf<ParticleSystem>()) EXPECT_FALSE(foam->isActive());
+    polishAll();
+    layer().checkPolishFinish();
+    EXPECT_EQ(played("sfx29803086"), 1);
 }
 
-TEST_F(DentistTest, SmallViewDrawsBackOnce) {
+TEST_F(DentistTest, TheChairGrowsAndMovesWithTheMouth) {
+    const auto chairFromMouth = [&] {
+        const Node& chair = *layer().getBackgroundLayer()._chair;
+        return chair.worldpoint() - layer().mouth().worldpoint();
+    };
+    enterAt(Treatment::XRay);
+    game().wait(2);
+    const Vec2 normal = chairFromMouth();
+
+    enterAt(Treatment::Drill);
+    game().waitUntil([&] { return layer().mouth().scale() > 1; });
+    game().wait(0.2);
+    const double midway = layer().mouth().scale();
+    EXPECT_LT(midway, 1.1);
+    EXPECT_LT((chairFromMouth() - normal * midway).length(), 0.01) << "the chair keeps up all the way";
+    game().wait(1);
+    EXPECT_LT((chairFromMouth() - normal * 1.1).length(), 0.01);
+    EXPECT_DOUBLE_EQ(layer().getBackgroundLayer()._chair->scale(), 1.1);
+}
+
+TEST_F(DentistTest, SmallViewDrawsBackOnceAndTheXRayFollowsTheMouth) {
     enterAt(Treatment::XRay);
     layer().smallView();
     layer().smallView();
     EXPECT_EQ(layer().mouth().scale(), 0.8);
     EXPECT_EQ(layer().mouth().py(), 166);
+    EXPECT_EQ(layer().mouth().face().scale(), 1);
+
+    game().wait(4);
+    const Mouth& view = *game().findAll<Mouth>().at(1);
+    EXPECT_EQ(view.scale(), 0.8);
+    EXPECT_LT((view.worldpoint() - layer().mouth().worldpoint()).length(), 1);
+    game().down(game().centreOf(*game().findPicture("xray/xray.png")));
+    game().move({0, 110 + Y_OFFSET});
+    game().wait(3);
+    EXPECT_EQ(played("sfx29803063"), 1) << "the picture is taken over the bad teeth where they are now";
 }
 
 } // namespace

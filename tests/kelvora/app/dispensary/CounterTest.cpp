@@ -129,7 +129,7 @@ TEST_F(DispensaryCounterTest, OneMedicinePulsesAfterTwoHaveComeBack) {
     }
 }
 
-TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndAFlickPullsTheCardAtOnce) {
+TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndOnlyAQuickStepUpPullsTheCard) {
     MainLayer& layer = enterBagging();
     playUntil([&] { return layer._counts2 == 3; });
     game().wait(1);
@@ -140,8 +140,10 @@ TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndAFlickPullsTheCardA
     EXPECT_FALSE(layer._bag->_canMove);
 
     game().waitUntil([&] { return layer._card->_canMove; });
-    game().stroke({{720, 180}, {720, 400}, {720, 200}}, 2);
+    // However far a slow drag goes, no step of it rises by more than 10.
+    game().stroke({{720, 180}, {720, 400}, {720, 600}}, 2);
     game().wait(0.1);
+    EXPECT_TRUE(layer._card->_canMove);
     EXPECT_EQ(game().findPictures("common/dragguide/").size(), 1u);
     game().down({720, 180});
     game().move({720, 191});
@@ -150,15 +152,22 @@ TEST_F(DispensaryCounterTest, OnlyASidewaysSwipeTiesTheBagAndAFlickPullsTheCardA
     EXPECT_THAT(game().log().sounds, Contains("sfx26152126")) << "fireworks";
 }
 
-TEST_F(DispensaryCounterTest, AFingerThatCopiesTheGuidesTiesTheBagAndGetsTheCard) {
+TEST_F(DispensaryCounterTest, TheBagIsSweptOnItsOwnBoxAndTheCardIsFlickedNotDraggedAlongTheGuide) {
     for (const Size shape : support::kShapes) {
         MainLayer& layer = enterBagging({.size = shape});
         playUntil([&] { return layer._counts2 == 3; });
         game().wait(1.5);
-        const Rect arrows = game().findPicture("props/arrow")->worldBox();
-        game().drag({arrows.x + 20, arrows.top() - 5}, {arrows.right(), arrows.top() - 5}, 1);
+        const Rect bag = support::Session::boxOf(*layer._bag);
+        game().drag({bag.x + 20, bag.top() + 3}, {bag.right(), bag.top() + 3}, 1);
+        EXPECT_TRUE(layer._bag->_canMove) << "above the bag";
+        game().drag({bag.x + 20, bag.top() - 5}, {bag.right(), bag.top() - 5}, 1);
+        EXPECT_FALSE(layer._bag->_canMove);
+
         game().waitUntil([&] { return layer._card->_canMove; }, 5);
-        game().drag({729 + X_OFFSET, 164}, {725 + X_OFFSET, 300}, 1);
+        const Vec2 slot{729 + X_OFFSET, 164};
+        game().drag(slot, {725 + X_OFFSET, 300}, 1);
+        EXPECT_TRUE(layer._card->_canMove);
+        game().drag(slot, slot + Vec2{0, 60}, 0.05);
         EXPECT_FALSE(layer._card->_canMove);
     }
 }

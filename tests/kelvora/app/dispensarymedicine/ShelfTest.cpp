@@ -1,5 +1,6 @@
 #include "duredirodoz/Sound.hpp"
 #include "kelvora/app/dispensary/layer/MainLayer.hpp"
+#include "kelvora/app/dispensarymedicine/Config.hpp"
 #include "kelvora/app/dispensarymedicine/node/Basket.hpp"
 #include "kelvora/com/tools/Squashes.hpp"
 #include "players/DispensaryPlayer.hpp"
@@ -47,6 +48,23 @@ struct MedicineShelfTest : support::GameTest {
     Ref<MainLayer> layer;
 };
 
+TEST(MedicineTables, TheShelfListsRunInStepAndEachScreenHasItsOwnMedicines) {
+    std::size_t copies = 0;
+    std::size_t onFirstScreen = 0;
+    for (std::size_t group = 0; group < Config::medicineNames.size(); ++group) {
+        const auto& ids = Config::medicineNames[group];
+        ASSERT_EQ(Config::medicinePos[group].size(), ids.size()) << "group " << group + 1;
+        ASSERT_EQ(Config::medicineZIndex[group].size(), ids.size()) << "group " << group + 1;
+        EXPECT_EQ(std::ranges::count(ids, ids.front()), std::ssize(ids)) << "one medicine a group";
+        copies += ids.size();
+        if (Config::screenOfGroup(static_cast<int>(group) + 1) == 1) onFirstScreen += ids.size();
+    }
+    EXPECT_EQ(copies, 35u);
+    EXPECT_EQ(onFirstScreen, 24u);
+    EXPECT_THAT(Config::screenMedicines(1), ElementsAre(1, 7, 9, 2, 3, 4));
+    EXPECT_THAT(Config::screenMedicines(2), ElementsAre(6, 8, 5));
+}
+
 TEST_F(MedicineShelfTest, ASwipeOfMoreThanEightyPagesAndTheGuideFollows) {
     const struct {
         double distance;
@@ -63,28 +81,16 @@ TEST_F(MedicineShelfTest, ASwipeOfMoreThanEightyPagesAndTheGuideFollows) {
     }
 }
 
-TEST_F(MedicineShelfTest, AHandShowsTheSwipeOnceTheRestStandsOnTheOtherScreen) {
-    const auto hand = [&] { return game().findPicture("common/dragguide/"); };
-    const auto copyHand = [&] {
-        game().waitUntil([&] { return hand() != nullptr; }, 5);
-        const Vec2 from = hand()->point() + Vec2{-25, 20};
-        game().wait(1.2);
-        game().drag(from, hand()->point() + Vec2{-25, 20}, 1);
-        EXPECT_FALSE(hand());
-        awaitFree();
-    };
-    fetch(1);
-    EXPECT_FALSE(game().waitUpTo(4, [&] { return hand() != nullptr; })) << "the mask is still here";
-    swipe(-100);
-    fetch(6);
-    copyHand();
-    EXPECT_EQ(layer->curScreen(), 1);
-
+TEST_F(MedicineShelfTest, NothingPulsesOrPointsWhileAllThatIsWantedStandsOnTheOtherScreen) {
     game().enter("dispensarymedicine", SecondSceneParams{.medicineList = MedicineList{6, 8, 5}});
     layer = game().find<MainLayer>();
     awaitFree();
-    copyHand();
-    EXPECT_EQ(layer->curScreen(), 2);
+    game().wait(8);
+    EXPECT_THAT(pulsing(), IsEmpty());
+    EXPECT_FALSE(game().findPicture("common/dragguide/"));
+    swipe(-100);
+    awaitFree();
+    EXPECT_EQ(pulsing().size(), 1u);
 }
 
 TEST_F(MedicineShelfTest, APageChangeWithoutADirectionDoesNotWobble) {

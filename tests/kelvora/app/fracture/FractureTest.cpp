@@ -203,6 +203,7 @@ TEST_F(FractureTest, FromThePlasterBedToTheBadgeAndALaughingPatient) {
     const Role& patient = again<Role>(*SecondManage::get().getRoleByName("12"));
     EXPECT_EQ(patient.figure().face(), Face::Laugh);
     EXPECT_TRUE(V.box().contains(game().centreOf(patient)));
+    game().wait(2);
     EXPECT_EQ(BadgeContor::get().BADGE_AMOUNT(), 1);
     EXPECT_FALSE(SecondManage::get().isExistDemands());
 }

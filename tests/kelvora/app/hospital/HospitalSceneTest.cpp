@@ -1,5 +1,7 @@
+#include "kelvora/app/hospital/layer/ButtonLayer.hpp"
 #include "kelvora/app/hospital/node/building/S_elevator.hpp"
 #include "kelvora/app/hospital/node/phone/Phone.hpp"
+#include "kelvora/com/BadgeContor.hpp"
 #include "support/HospitalTest.hpp"
 
 namespace kelvora::hospital {
@@ -61,6 +63,29 @@ TEST_F(HospitalSceneTest, AReturnFindsItsPlaceAfterTheWindowChangedDuringTheGame
     game().wait(2);
     EXPECT_EQ(V.h, 720);
     EXPECT_NEAR(LifeTool::rootNode().toLocal({}).x, leftEdge, 0.01);
+}
+
+TEST_F(HospitalSceneTest, ABadgeIsSeenFromItsFirstFrameAndCountsOnlyOnceItHasLanded) {
+    open(2);
+    const auto finishVision = [this] {
+        game().enter("vision", SecondSceneParams{.rootNodePoint = LifeTool::rootNode().point(), .floorIndex = 2});
+        game().wait(2);
+        game().enter("hospital", HospitalSceneParams{.nowIndex = 2, .finishSecondName = "vision"});
+    };
+
+    finishVision();
+    game().wait(0.5);
+    EXPECT_FALSE(game().findPicture("common/ui/2.png"));
+    game().enter("hospital", HospitalSceneParams{.nowIndex = 2});
+    game().wait(3);
+    EXPECT_EQ(BadgeContor::get().BADGE_AMOUNT(), 0);
+
+    finishVision();
+    game().waitUntil([this] { return game().findPicture("common/ui/2.png") != nullptr; });
+    EXPECT_TRUE(mainLayer().getButtonLayer().isCurtainOpen());
+    EXPECT_LT(game().findPicture("common/ui/2.png")->scale(), 0.2);
+    game().wait(3);
+    EXPECT_EQ(BadgeContor::get().BADGE_AMOUNT(), 1);
 }
 
 TEST_F(HospitalSceneTest, RandomTouchesNeverLeaveItLocked) {

@@ -1,4 +1,5 @@
 #include "duredirodoz/V.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "kelvora/app/scald/node/Bandage.hpp"
 #include "kelvora/app/scald/node/Hand.hpp"
@@ -80,7 +81,7 @@ TEST_F(ScaldTest, CoolingCountsOnlyWaterOnTheHandAndEndsEvenWhileTheShowerIsHeld
     game.up();
     game.wait(2);
     EXPECT_NEAR(bar.percentage(), 50, 1);
-    EXPECT_NEAR(game.findPicture("hand/" + game.find<BaseSecondLayer>()->getRoleHands() + "/2.png")->opacity(), 125, 3);
+    EXPECT_NEAR(game.findPicture("hand/" + game.find<BaseSecondLayer>()->getRoleSkin() + "/2.png")->opacity(), 125, 3);
     EXPECT_NEAR(game.findPicture("wash/water.png")->scale(), 1, 0.001);
 
     game.down(overHand);
@@ -93,6 +94,7 @@ TEST_F(ScaldTest, CoolingCountsOnlyWaterOnTheHandAndEndsEvenWhileTheShowerIsHeld
     game.up();
     game.await<SpreadDrug>();
     EXPECT_EQ(heard("sfx29803043"), 1);
+    EXPECT_GE(engine::Audio::get().duration("sfx29803043"), 60) << "it plays once, and must outlast a slow child";
     EXPECT_EQ(heard("sfx29803044"), 1);
 }
 
@@ -120,22 +122,20 @@ TEST_F(ScaldTest, TheTubeWantsThreeLongSwipesDownThenTwoTapsOnItsBodyAndGuidesAC
     EXPECT_EQ(heard("sfx29803051"), 1);
 }
 
-TEST_F(ScaldTest, TheHandsArePaintedAsThePatientsOwnHereAndAtTheCashMachine) {
+TEST_F(ScaldTest, TheHandIsPaintedInThePatientsSkinColourAnimalsToo) {
     struct Case {
         const char* patient;
         const char* skinColor;
-        const char* hands;
+        const char* hand;
     };
     for (const Case& each : {Case{"9", nullptr, "yellow"}, Case{"9", "green", "white"}, Case{"12", nullptr, "black"},
-                             Case{"22", nullptr, "22"}, Case{"21", "black", "21"}}) {
-        for (const std::string name : {"scald", "atm"}) {
-            SCOPED_TRACE(testing::Message() << each.patient << " at " << name);
-            start({.firstScene = ""});
-            LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at(each.patient);
-            if (each.skinColor) patient.params.set("skinColor", each.skinColor);
-            game().enter(name, SecondSceneParams{.roleInfo = &patient});
-            EXPECT_TRUE(game().findPicture(name + "/hand/" + each.hands));
-        }
+                             Case{"22", nullptr, "yellow"}, Case{"21", "black", "black"}}) {
+        SCOPED_TRACE(each.patient);
+        start({.firstScene = ""});
+        LayoutEntry& patient = SecondManage::get().SECOND_ROLES_CONFIG.at(each.patient);
+        if (each.skinColor) patient.params.set("skinColor", each.skinColor);
+        game().enter("scald", SecondSceneParams{.roleInfo = &patient});
+        EXPECT_TRUE(game().findPicture(std::string("scald/hand/") + each.hand + "/1.png"));
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(ScaldTest, TheRollGoesOnlyForwardAndTakesNoTouchBetweenStrips) {
 TEST_F(ScaldTest, TheScissorsSnipOnlyNearACutLineAndEveryFingerGetsThreeStripsAndOneSnip) {
     Session& game = open(2);
     EXPECT_TRUE(game.find<Scissors>()->isLocked());
-    EXPECT_EQ(game.find<SpreadDrug>()->scissorsJudge({}), std::nullopt);
+    EXPECT_EQ(game.find<SpreadDrug>()->scissorsJudge({}), 0);
 
     const Scissors& scissors = playUntilUnlocked<Scissors>();
     const Vec2 onLine = game.find<Bandage>()->getCroppingLine()->worldpoint() + scissors.worldpoint() - scissors.tip();

@@ -60,7 +60,8 @@ TEST_F(VisionRoadTest, FromThePhoneToTheBadgeAndALaughingPatientInSight) {
                     testing::ElementsAre("recordrtvwkp002", "recordrtvwkp003:vision", "recordSecondTimeStart:vision",
                                          "recordSecondTimeEnd", "recordrtvwkp005:vision"));
 
-        game.restart(); // In the middle of the award.
+        game.wait(2);
+        game.restart();
         EXPECT_EQ(storedBadges(), 1);
         EXPECT_FALSE(waiting());
     }

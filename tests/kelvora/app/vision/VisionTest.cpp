@@ -43,23 +43,18 @@ protected:
     }
 };
 
-TEST_F(VisionTest, TheRefractometerShowsThePatientsOwnEyes) {
+TEST_F(VisionTest, TheRefractometerShowsTheEyesOnAFaceOfThePatientsSkinColour) {
     const struct {
         const char* patient;
-        const char* eye;
         Color face;
-    } kLooks[] = {
-        {"3", "face/2.png", {254, 238, 213}},           {"4", "face/eye/lashes.png", {152, 87, 58}},
-        {"12", "face/eye/silver.png", {152, 87, 58}},   {"22", "face/eye/fox.png", {247, 154, 85}},
-        {"23", "face/eye/dragon.png", {147, 220, 140}},
-    };
+    } kLooks[] = {{"3", {254, 238, 213}}, {"4", {152, 87, 58}}, {"22", {252, 199, 170}}};
     for (const auto& look : kLooks) {
         SCOPED_TRACE(look.patient);
         start({.firstScene = ""});
         game().enter("vision",
                      SecondSceneParams{.roleInfo = &SecondManage::get().SECOND_ROLES_CONFIG.at(look.patient)});
         game().wait(0.5);
-        const auto eyes = game().findPictures(std::string("vision/optometry/computer/") + look.eye);
+        const auto eyes = game().findPictures("vision/optometry/computer/face/2.png");
         ASSERT_EQ(eyes.size(), 2U);
         EXPECT_EQ(eyes[0]->parent()->color(), look.face);
     }

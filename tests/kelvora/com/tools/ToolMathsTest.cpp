@@ -25,6 +25,18 @@ TEST_F(ToolMathsTest, TheCollisionBoxCountsTheOwnScaleTwiceAndTheParentsNotAtAll
     EXPECT_FALSE(detectCollision({.node1 = node, .node2 = {}}));
 }
 
+TEST_F(ToolMathsTest, AShownCollisionBoxCoversWhatIsTestedAndComesOnce) {
+    Node& parent = addNode();
+    parent.scale(2);
+    Node& node = make<Node>().to(parent).contentSize({200, 200}).scale(0.5).p(10, 10);
+    Node& other = make<Node>().to(parent).contentSize({10, 10}).p(300, 300);
+    for (int test = 0; test < 3; ++test)
+        EXPECT_FALSE(detectCollision({.node1 = node, .node2 = other, .isVisible = true}));
+    ASSERT_EQ(node.children().size(), 1u);
+    EXPECT_EQ(other.children().size(), 1u);
+    EXPECT_EQ(node.children().front()->worldBox(), collisionBox(node));
+}
+
 TEST_F(ToolMathsTest, ShapesSweepTheirRange) {
     const struct {
         Shape shape;

@@ -24,7 +24,7 @@ void Atm::onRender() {
     U::loadBg("atm/bg/1.png").to(*this);
     _machine = make<Machine>(*this).to(*this);
     _machine->anchor(kBottomMiddle).p(kMachineFoot + Vec2{X_OFFSET, 0});
-    _hand = make<Hand>(*this, _main.getRoleHands()).to(*this);
+    _hand = make<Hand>(*this, _main.getRoleSkin()).to(*this);
     _hand->anchor(kWrist).p(V.w + Hand::kBeyondScreen, kHandWaitingY);
 }
 

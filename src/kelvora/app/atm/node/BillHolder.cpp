@@ -5,9 +5,9 @@
 namespace kelvora::atm {
 
 Money& BillHolder::addMoney(Atm& main, Money::Target target, Vec2 pos, double angle) {
-    Money& money = make<Money>(main, *this, target).to(*this);
+    Money& money = make<Money>(main, *this, target, angle).to(*this);
     _moneys.emplace_back(money);
-    money.restAt(pos, static_cast<double>(_moneys.size()), angle);
+    money.restAt(pos, static_cast<double>(_moneys.size()));
     return money;
 }
 

@@ -28,7 +28,8 @@ Step flatten() {
 
 } // namespace
 
-CashOut::CashOut(const Ref<Atm>& main) : BillHolder("atm/machine/screen/out/1.png"), _main(main), _isTip(!main) {
+CashOut::CashOut(const Ref<Atm>& main, bool isTip)
+    : BillHolder("atm/machine/screen/out/1.png"), _main(main), _isTip(isTip) {
     const auto part = [this](int number, double depth) -> Sprite& {
         return D::img(D::numbered("atm/machine/screen/out/", number)).to(*this, depth).anchor(kBottomMiddle);
     };

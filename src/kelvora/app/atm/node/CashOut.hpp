@@ -9,8 +9,8 @@ class CashOut : public BillHolder {
 public:
     static constexpr double kShutterSeconds = 0.2;
 
-    /// Without a stage it is the hint on the screen, into which a bill keeps jumping.
-    explicit CashOut(const Ref<Atm>& main = {});
+    /// As a hint, without a stage, it is the one on the screen into which a bill keeps jumping.
+    explicit CashOut(const Ref<Atm>& main, bool isTip = false);
 
     void onEnterTransitionFinish() override;
 

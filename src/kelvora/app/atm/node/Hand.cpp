@@ -32,7 +32,8 @@ constexpr double kBounce = 0.1;
 
 } // namespace
 
-Hand::Hand(Atm& main, const std::string& skin) : BillHolder("atm/hand/" + skin + ".png"), _main(main) {}
+Hand::Hand(Atm& main, std::string skin)
+    : BillHolder("atm/hand/" + skin + ".png"), _main(main), _skin(std::move(skin)) {}
 
 void Hand::loadCard() {
     _card = make<Card>(_main).to(*this);

@@ -18,8 +18,8 @@ public:
     /// How far right of the screen it waits.
     static constexpr double kBeyondScreen = 50;
 
-    /// `skin` is as `getRoleHands` gives it.
-    Hand(Atm& main, const std::string& skin);
+    /// `skin` is the patient's skin name, as `getRoleSkin` gives it.
+    Hand(Atm& main, std::string skin);
 
     void loadCard();
     void loadWallet();
@@ -40,6 +40,8 @@ private:
     void moneysBack(const Callback& callback);
 
     Atm& _main;
+    /// "white", "yellow" or "black": it names the hand's picture.
+    const std::string _skin;
     Ref<Card> _card;
     Ref<Sprite> _wallet;
     std::vector<Place> _placeInfo;

@@ -77,7 +77,7 @@ void Machine::openButtonGuide(const Buttons& buttons) {
 // The card and the choice
 
 void Machine::loadInsertCardTip() {
-    _tipSlot = make<Slot>().to(*_screen);
+    _tipSlot = make<Slot>(Ref<Atm>{}, true).to(*_screen);
     _tipSlot->p(_screen->centre()).scale(1.3);
 }
 
@@ -186,7 +186,7 @@ void Machine::depositEvent() {
 }
 
 void Machine::depositTip() {
-    _depositTip = make<CashOut>().to(*this);
+    _depositTip = make<CashOut>(Ref<Atm>{}, true).to(*this);
     _depositTip->p(kDepositTipPos).scale(0.8);
 }
 

@@ -16,15 +16,14 @@ constexpr double kGrowSeconds = 0.2;
 
 } // namespace
 
-Money::Money(Atm& main, BillHolder& holder, Target interactiveType)
+Money::Money(Atm& main, BillHolder& holder, Target interactiveType, double initRotate)
     : DraggedTool(kBillPicture, {.grip = kBottomMiddle, .pickUpSound = "sfx29801036"}), _main(main), _holder(holder),
-      _interactiveType(interactiveType), _pulse(*this, kShrink) {}
+      _interactiveType(interactiveType), _initRotate(initRotate), _pulse(*this, kShrink) {}
 
-void Money::restAt(Vec2 pos, double depth, double angle) {
+void Money::restAt(Vec2 pos, double depth) {
     _initPos = pos;
     _initZ = depth;
-    _initRotate = angle;
-    p(pos).z(depth).rotate(angle);
+    p(pos).z(depth).rotate(_initRotate);
 }
 
 void Money::enter(double delayTime) {

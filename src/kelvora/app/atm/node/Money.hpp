@@ -14,10 +14,11 @@ public:
 
     static constexpr double kHopSeconds = 0.2;
 
-    Money(Atm& main, BillHolder& holder, Target interactiveType);
+    /// `initRotate` is the angle at which it rests in its holder.
+    Money(Atm& main, BillHolder& holder, Target interactiveType, double initRotate = 0);
 
     /// Puts it at its resting place in its holder.
-    void restAt(Vec2 pos, double depth, double angle = 0);
+    void restAt(Vec2 pos, double depth);
     /// Grows out of the cash slot after the delay, and only then takes touches.
     void enter(double delayTime);
     /// Jumps to its resting place. A finger that still holds it loses it.
@@ -43,9 +44,9 @@ private:
     Atm& _main;
     Ref<BillHolder> _holder;
     const Target _interactiveType;
+    const double _initRotate;
     Vec2 _initPos;
     double _initZ = 0;
-    double _initRotate = 0;
     bool _isTaken = false;
     Pulse _pulse;
     Action _backAct;

@@ -29,7 +29,7 @@ constexpr double kGlowScale = 1.03;
 
 } // namespace
 
-Slot::Slot(const Ref<Atm>& main) : Sprite("atm/machine/slot/1.png"), _main(main), _isTip(!main) {
+Slot::Slot(const Ref<Atm>& main, bool isTip) : Sprite("atm/machine/slot/1.png"), _main(main), _isTip(isTip) {
     _light = D::img("atm/machine/slot/2.png").to(*this, kFrontZ).p(middleAt(kMouthY) + kLightOffset).anchor(0.5, 1);
     _light->one(glowing(kGlowScale));
     _mclip = U::loadClippingRegion({0, kMouthY - kClipHeight, cw(), kClipHeight}).to(*this);

@@ -7,8 +7,8 @@ namespace kelvora::atm {
 /// The card slot, which draws the card in and hands it back.
 class Slot : public Sprite {
 public:
-    /// Without a stage it is the hint on the screen, into which a card keeps sliding.
-    explicit Slot(const Ref<Atm>& main = {});
+    /// As a hint, without a stage, it is the one on the screen into which a card keeps sliding.
+    explicit Slot(const Ref<Atm>& main, bool isTip = false);
 
     void onEnterTransitionFinish() override;
 

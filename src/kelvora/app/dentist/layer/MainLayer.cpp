@@ -24,9 +24,9 @@ constexpr double kXRayZ = 3000;
 constexpr Vec2 kEnlargeOffset{300, 100};
 constexpr double kEnlargeScale = 1.1;
 constexpr double kSmallScale = 0.8;
-/// A bright veil, not a shadow: the room fades back behind the lens and stays friendly.
-constexpr Color kMaskColor{255, 244, 236};
-constexpr double kMaskOpacity = 170;
+/// The room darkens behind the lens.
+constexpr Color kMaskColor{0, 0, 0};
+constexpr double kMaskOpacity = 180;
 
 constexpr double kWashReach = 20;
 /// The last crumbs need not be hunted down.
@@ -48,13 +48,16 @@ void MainLayer::onRender() {
 }
 
 void MainLayer::loadBg() {
-    _emptyBg = make<Node>().to(*this);
+    _emptyBg = make<Backdrop>().to(*this);
+    _emptyBg->bindTouch();
     U::loadBg("dentist/bg.png").to(*_emptyBg);
-    _chair = D::img("dentist/chair.png").to(*_emptyBg).p(V.w_2, 190 + Y_OFFSET);
+    _emptyBg->_chair = D::img("dentist/chair.png").to(*_emptyBg).p(V.w_2, 190 + Y_OFFSET);
 }
 
 void MainLayer::loadMouth() {
     _mouth = make<Mouth>(*this).to(*_emptyBg).p(V.w_2, 216 + Y_OFFSET);
+    _role = _mouth->face();
+    _scale = _role->scale();
 }
 
 void MainLayer::loadFilmExam() {
@@ -112,18 +115,29 @@ void MainLayer::viewChange(Node& node, Vec2 offset, double scl, Callback fn) {
         {A::easing(A::sineInOut, A::union_({A::scaleTo(0.5, scl), A::moveBy(0.5, offset)})), A::fn(std::move(fn))});
 }
 
+void MainLayer::viewMouth(Vec2 offset, double scl, Callback callBack) {
+    // The chair grows about the mouth's middle, as if it were drawn with the patient, so that the patient stays in it.
+    Sprite& chair = *getBackgroundLayer()._chair;
+    const double growth = scl / _mouth->scale();
+    viewChange(chair, offset + (chair.point() - _mouth->point()) * (growth - 1), chair.scale() * growth);
+    viewChange(*_mouth, offset, scl, std::move(callBack));
+}
+
 void MainLayer::viewEnlarge(Callback callBack) {
-    viewChange(*_mouth, kEnlargeOffset, kEnlargeScale, std::move(callBack));
+    viewMouth(kEnlargeOffset, kEnlargeScale, std::move(callBack));
 }
 
 void MainLayer::viewLessen(Callback callBack) {
-    viewChange(*_mouth, -kEnlargeOffset, 1, std::move(callBack));
+    viewMouth(-kEnlargeOffset, 1, std::move(callBack));
 }
 
 void MainLayer::smallView() {
-    if (_mouth->scale() <= kSmallScale) return;
+    if (_role->scale() < 0.9 * _scale) return;
+    _role->scale(kSmallScale * _scale).py(_role->py() - 50);
     _mouth->scale(kSmallScale).py(_mouth->py() - 50);
-    _chair->scale(kSmallScale).py(_chair->py() - 60);
+    Sprite& chair = *getBackgroundLayer()._chair;
+    chair.scale(kSmallScale).py(chair.py() - 60);
+    _xRay->mouthMove(kSmallScale);
 }
 
 void MainLayer::createMask() {
@@ -237,11 +251,12 @@ void MainLayer::washFragment(Vec2 point) {
     const ToothCavity* cavity = getToothCavity();
     if (!cavity || cavity->fragments().empty()) return;
 
-    const auto crumb = std::ranges::find_if(cavity->fragments(), [&](const Ref<Sprite>& each) {
-        return each->visible() && PT::distance(each->worldpoint(), point) < kWashReach;
+    const auto crumb = std::ranges::find_if(cavity->fragments(), [&](const Ref<Fragment>& each) {
+        return !each->_isHided && PT::distance(each->worldpoint(), point) < kWashReach;
     });
     if (crumb != cavity->fragments().end()) {
         (*crumb)->hide();
+        (*crumb)->_isHided = true;
         _waterGun->loadGreyParticle();
     }
 
@@ -266,12 +281,12 @@ void MainLayer::checkWashed(int leftAtMost) {
     const ToothCavity* cavity = getToothCavity();
     if (!cavity || cavity->fragments().empty()) return;
     const auto left =
-        std::ranges::count_if(cavity->fragments(), [](const Ref<Sprite>& each) { return each->visible(); });
+        std::ranges::count_if(cavity->fragments(), [](const Ref<Fragment>& each) { return !each->_isHided; });
     if (left <= leftAtMost) finishWash();
 }
 
 void MainLayer::finishWash() {
-    _waterGun->lockAndLetGo();
+    _waterGun->turnTouchOff();
     _waterGun->stopAllActions();
     _waterGun->stopWaterAction();
     stopWaterParticle();
@@ -324,13 +339,11 @@ void MainLayer::polisherToothStart() {
 void MainLayer::polishTooth(Vec2 startPos, Vec2 endPos) {
     DirtyTooth& teeth = _mouth->tooth();
     bool isOnTeeth = false;
-    for (const Vec2 middle : DirtyTooth::toothHelpTb()) {
+    for (const Vec2 middle : teeth.toothHelpTb()) {
         if (PT::distance(teeth.toWorld(middle), endPos) >= kToothReach) continue;
         teeth.materialPolish(startPos, endPos);
         isOnTeeth = true;
     }
-    // The winning stroke has sent the polisher away, and it leaves without foam.
-    if (_isPolished) return;
     isOnTeeth ? _polisher->playParticle() : _polisher->stopParticle();
     checkPolishFinish();
 }

@@ -16,6 +16,12 @@ class ToothCavity;
 class WaterGun;
 class XRay;
 
+/// The room behind the patient: the backdrop, and the chair that the patient sits in.
+class Backdrop : public Chained<Backdrop> {
+public:
+    Ref<Sprite> _chair;
+};
+
 /// The steps of the treatment, as `_stageIndex` counts them.
 enum class Treatment { XRay = 1, Drill, Disinfect, Rinse, Fill, Cure, Polish };
 
@@ -32,12 +38,13 @@ public:
 
     Treatment treatment() const { return static_cast<Treatment>(_stageIndex); }
     Mouth& mouth() const { return *_mouth; }
+    Backdrop& getBackgroundLayer() const { return *_emptyBg; }
     /// Null once the magnifier has closed.
     ToothCavity* getToothCavity() const;
 
     /// Dims what lies under the magnifier.
     void createMask();
-    /// Draws back from the patient and the chair.
+    /// Draws back from the patient and the chair, once.
     void smallView();
 
     void finishXRay();
@@ -84,6 +91,8 @@ private:
     Callback goOnTo(Treatment next);
 
     static void viewChange(Node& node, Vec2 offset, double scl = 1, Callback fn = {});
+    /// The mouth moves and grows to the scale, and the chair with it.
+    void viewMouth(Vec2 offset, double scl, Callback callBack);
     void viewEnlarge(Callback callBack = {});
     void viewLessen(Callback callBack = {});
     void removeMask();
@@ -102,9 +111,11 @@ private:
     bool _isHoleDisappeared = false;
     bool _isPolished = false;
 
-    Ref<Node> _emptyBg;
-    Ref<Node> _chair;
+    Ref<Backdrop> _emptyBg;
     Ref<Mouth> _mouth;
+    /// The patient's figure, and its scale as it was made.
+    Ref<Sprite> _role;
+    double _scale = 1;
     Ref<XRay> _xRay;
     Ref<GlassWindow> _glassWindow;
     Ref<Node> _mask;

@@ -34,12 +34,12 @@ Bacterium::Bacterium(int id, std::size_t posIndex, Wander wander)
     : _folder("dentist/bacterium/b" + std::to_string(id) + "/"), _posIndex(posIndex), _wander(wander) {
     const std::string breath = _folder + "b";
     display(D::numbered(breath, 1));
-    cycle({A::imageRange(breath, 1, 3, kFrameSeconds), A::imageRange(breath, 3, 1, kFrameSeconds)});
+    _breathAction = cycle({A::imageRange(breath, 1, 3, kFrameSeconds), A::imageRange(breath, 3, 1, kFrameSeconds)});
 }
 
 void Bacterium::emerge(Vec2 offset) {
     p(point() + offset).z(kEmergingZ).scale(kFullScale);
-    line({A::moveBy(0.5, -offset), A::fn([this] { bacteriumAction(); })});
+    _moveAction = line({A::moveBy(0.5, -offset), A::fn([this] { bacteriumAction(); })});
 }
 
 void Bacterium::sprout() {
@@ -49,13 +49,13 @@ void Bacterium::sprout() {
 
 void Bacterium::bacteriumAction() {
     z(kWanderingZ);
-    line({A::delay(RD::number(1, 5) / 10.0), A::cycle({motionOf(_wander)})});
+    _moveAction = line({A::delay(RD::number(1, 5) / 10.0), A::cycle({motionOf(_wander)})});
 }
 
 void Bacterium::disappear(Callback gone) {
-    stopAllActions();
-    // One that is caught while it grows still gets an end that can be seen.
-    if (scale() < kFullScale) one(A::scaleTo(kFrameSeconds, kFullScale));
+    // It stops where it stands; one that is caught while it grows goes on growing.
+    _breathAction.stop();
+    _moveAction.stop();
     emit("byxijunsi", *this, centre());
     soundEffect::playEffect("sfx29803076");
     line({A::image(_folder + "c", 5, kFrameSeconds), A::fn(std::move(gone)), A::remove()});

@@ -32,6 +32,9 @@ private:
     const std::string _folder;
     const std::size_t _posIndex;
     const Wander _wander;
+    Action _breathAction;
+    /// Crawling out, and then wandering about.
+    Action _moveAction;
 };
 
 } // namespace kelvora::dentist

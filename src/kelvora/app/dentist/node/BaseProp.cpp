@@ -21,7 +21,7 @@ void BaseProp::enter(Callback callBack) {
 void BaseProp::quit(Callback callBack) {
     quitEffect();
     quitBeforeEvent();
-    lockAndLetGo();
+    turnTouchOff();
     line({A::easing(A::backIn, A::moveBy(1, {V.w, 0})), A::fn(std::move(callBack)), A::remove()});
 }
 

@@ -17,6 +17,12 @@ public:
     /// Leaves to the right, calls back and removes itself.
     virtual void quit(Callback callBack = {});
 
+    /// Lets go of the finger that holds it and takes no more touches.
+    void turnTouchOff() {
+        lockAndLetGo();
+        unbindTouch();
+    }
+
     /// Where the tool takes effect, in the world.
     Vec2 workPoint() const { return _helpNode->worldpoint(); }
 

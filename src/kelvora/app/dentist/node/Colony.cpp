@@ -8,15 +8,7 @@ namespace {
 
 using enum Bacterium::Wander;
 
-struct SpawnPoint {
-    Vec2 position;
-    Bacterium::Wander wander;
-
-    /// Those inside the teeth hardly move.
-    constexpr bool isInside() const { return wander == Loop; }
-};
-
-constexpr SpawnPoint kSpawnPoints[] = {
+constexpr std::pair<Vec2, Bacterium::Wander> kSpawnPoints[] = {
     {{341.99, 542.47}, Loop}, {{733.28, 673.42}, Loop},  {{643.59, 561.67}, Loop}, {{625.85, 646.45}, Loop},
     {{324.51, 649.6}, Right}, {{434.39, 560.14}, Right}, {{270.94, 511.08}, Up},   {{243.74, 594.06}, Left},
     {{811, 585.39}, Right},   {{757.07, 479.43}, Right},
@@ -38,10 +30,14 @@ constexpr int kKillsPerSide = 8;
 
 Colony::Colony(Node& teeth, Callback wipedOut) : _teeth(teeth), _wipedOut(std::move(wipedOut)) {
     static_assert(std::size(kSpawnPoints) == kSpawnPointCount);
+    for (std::size_t index = 0; index < kSpawnPointCount; ++index) {
+        _bacteriumPos[index] = {.position = kSpawnPoints[index].first, .wander = kSpawnPoints[index].second};
+    }
     for (const FirstGerm& germ : kFirstGerms) createBacterium(germ.posIndex).emerge(germ.comesFrom);
 }
 
 void Colony::checkBacterium(Vec2 pos) {
+    if (_hasKilledBacterium) return;
     const Vec2 spray = _teeth->toLocal(pos);
     const auto hit = std::ranges::find_if(
         _bacteria, [&](const Ref<Bacterium>& germ) { return PT::distance(germ->point(), spray) < kKillReach; });
@@ -49,9 +45,9 @@ void Colony::checkBacterium(Vec2 pos) {
 
     const std::size_t posIndex = (*hit)->posIndex();
     ++_disapperCount;
-    ++(kSpawnPoints[posIndex].isInside() ? _inCount : _outCount);
+    ++(_bacteriumPos[posIndex].isInside() ? _inCount : _outCount);
     (*hit)->disappear([this, posIndex] {
-        _hasBacterium[posIndex] = false;
+        _bacteriumPos[posIndex]._hasBacterium = false;
         addBacterium();
     });
     _bacteria.erase(hit);
@@ -60,14 +56,19 @@ void Colony::checkBacterium(Vec2 pos) {
         ++_replacementsDue;
         addBacterium();
     } else if (_disapperCount == kKillsToWin) {
-        _wipedOut();
+        killBacteriaFinish();
     }
 }
 
+void Colony::killBacteriaFinish() {
+    _hasKilledBacterium = true;
+    _wipedOut();
+}
+
 Bacterium& Colony::createBacterium(std::size_t posIndex) {
-    const SpawnPoint& spawn = kSpawnPoints[posIndex];
+    SpawnPoint& spawn = _bacteriumPos[posIndex];
     const int kind = RD::number(1, Bacterium::kKinds);
-    _hasBacterium[posIndex] = true;
+    spawn._hasBacterium = true;
     return *_bacteria.emplace_back(make<Bacterium>(kind, posIndex, spawn.wander).to(*_teeth).p(spawn.position));
 }
 
@@ -82,8 +83,9 @@ void Colony::addBacterium() {
 std::vector<std::size_t> Colony::freePoints() const {
     std::vector<std::size_t> points;
     for (std::size_t index = 0; index < kSpawnPointCount; ++index) {
-        const int kills = kSpawnPoints[index].isInside() ? _inCount : _outCount;
-        if (!_hasBacterium[index] && kills <= kKillsPerSide) points.push_back(index);
+        const SpawnPoint& spawn = _bacteriumPos[index];
+        const int kills = spawn.isInside() ? _inCount : _outCount;
+        if (!spawn._hasBacterium && kills <= kKillsPerSide) points.push_back(index);
     }
     return points;
 }

@@ -18,21 +18,33 @@ public:
 private:
     static constexpr std::size_t kSpawnPointCount = 10;
 
+    struct SpawnPoint {
+        Vec2 position;
+        Bacterium::Wander wander;
+        /// A dying germ still holds its own.
+        bool _hasBacterium = false;
+
+        /// Those inside the teeth hardly move.
+        bool isInside() const { return wander == Bacterium::Wander::Loop; }
+    };
+
     Bacterium& createBacterium(std::size_t posIndex);
     /// Places the replacements that are due, as far as there is room for them.
     void addBacterium();
+    void killBacteriaFinish();
     std::vector<std::size_t> freePoints() const;
 
     const Ref<Node> _teeth;
     const Callback _wipedOut;
+    std::array<SpawnPoint, kSpawnPointCount> _bacteriumPos;
     /// The live ones, oldest first.
     std::vector<Ref<Bacterium>> _bacteria;
-    /// For each spawn point; a dying germ still holds its own.
-    std::array<bool, kSpawnPointCount> _hasBacterium{};
     int _disapperCount = 0;
     int _inCount = 0;
     int _outCount = 0;
     int _replacementsDue = 0;
+    /// All sixteen are dead, and the spray kills nothing more.
+    bool _hasKilledBacterium = false;
 };
 
 } // namespace kelvora::dentist

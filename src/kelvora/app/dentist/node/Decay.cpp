@@ -22,18 +22,18 @@ Decay::Decay(Node& view, const ToothConfig& tooth) {
     for (const PieceConfig& piece : tooth.pieces) {
         const Vec2 position = piece.basePos + tooth.pieceShift;
         _cavityTexture->stamp(piecePicture("c", tooth.index, piece.id), {.position = position});
-        _pieces.push_back({D::img(piecePicture("b", tooth.index, piece.id)).to(view, piece.z).p(position)});
+        _cavityFragments.push_back({D::img(piecePicture("b", tooth.index, piece.id)).to(view, piece.z).p(position)});
     }
 }
 
 Decay::Drilled Decay::drill(Vec2 startPos, Vec2 endPos) {
-    const auto piece =
-        std::ranges::find_if(_pieces, [&](const Piece& each) { return TH::isTouchInside(*each.picture, endPos); });
-    Drilled drilled{.hit = piece != _pieces.end()};
+    const auto piece = std::ranges::find_if(
+        _cavityFragments, [&](const Piece& each) { return TH::isTouchInside(*each.picture, endPos); });
+    Drilled drilled{.hit = piece != _cavityFragments.end()};
     if (drilled.hit && ++piece->_drillCount == kHitsToBreak) {
         drilled.brokenAt = piece->picture->point();
         overEvent(*piece);
-        _pieces.erase(piece);
+        _cavityFragments.erase(piece);
     }
     eraseStroke(*_cavityTexture, startPos, endPos, kBur);
     return drilled;
@@ -47,7 +47,7 @@ void Decay::overEvent(Piece& piece) {
 
 void Decay::setVisible(bool visible) {
     _cavityTexture->visible(visible);
-    for (const Piece& piece : _pieces) piece.picture->visible(visible);
+    for (const Piece& piece : _cavityFragments) piece.picture->visible(visible);
 }
 
 } // namespace kelvora::dentist

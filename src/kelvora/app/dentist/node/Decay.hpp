@@ -20,7 +20,7 @@ public:
 
     /// Hits the first piece under the end of the stroke, and rubs along it. Both are world points.
     Drilled drill(Vec2 startPos, Vec2 endPos);
-    bool isCleared() const { return _pieces.empty(); }
+    bool isCleared() const { return _cavityFragments.empty(); }
     void setVisible(bool visible);
 
 private:
@@ -32,7 +32,8 @@ private:
     void overEvent(Piece& piece);
 
     Ref<Canvas> _cavityTexture;
-    std::vector<Piece> _pieces;
+    /// The pieces not yet broken, in the order in which they were made, which decides the one hit where they overlap.
+    std::vector<Piece> _cavityFragments;
 };
 
 } // namespace kelvora::dentist

@@ -19,7 +19,7 @@ constexpr double kStreamRoom = 50;
 DisinfectGun::DisinfectGun(MainLayer& layer) : BaseProp(layer, "dentist/disinfect/gun.png", kSprayEnd, kFromFinger) {}
 
 void DisinfectGun::onRender() {
-    make<Flipbook>("dentist/disinfect/water", 3, 0.2).to(*this, -1).p(166, 178).play();
+    std::ignore = make<Flipbook>("dentist/disinfect/water", 3, 0.2).to(*this, -1).p(166, 178).play();
     _waterLine = make<Flipbook>("dentist/disinfect/line", 3, 0.1).to(*this, -10).p(52, 127).hide();
     _gunHandle = make<Trigger>("dentist/disinfect/gunh.png").to(*this, -1).p(96, 105.7);
 }
@@ -44,8 +44,9 @@ std::optional<Rect> DisinfectGun::dragBox() const {
 }
 
 void DisinfectGun::shoot() {
-    if (_waterLine->isPlaying()) return;
-    _waterLine->play().show();
+    if (_shootAction) return;
+    _shootAction = _waterLine->play();
+    _waterLine->show();
     _gunHandle->rock(-15, 0.2);
     _particle1 = emit("byshajunqiang", *this, kSprayEnd);
     _particle2 = emit("byshuizhu", *this, kNozzle, -1);
@@ -53,7 +54,9 @@ void DisinfectGun::shoot() {
 }
 
 void DisinfectGun::stopShoot() {
-    _waterLine->stop().hide();
+    if (!_shootAction) return;
+    _shootAction.stop();
+    _waterLine->hide();
     _gunHandle->rest();
     stopEmitting(_particle1);
     stopEmitting(_particle2);

@@ -27,10 +27,12 @@ private:
     void stopShoot();
 
     Ref<Flipbook> _waterLine;
+    /// The stream's frames, while it sprays.
+    Action _shootAction;
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _particle1;
     Ref<ParticleSystem> _particle2;
-    HeldSound _workSound{"sfx29803075"};
+    HeldSound _workSound{"sfx29803075", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::dentist

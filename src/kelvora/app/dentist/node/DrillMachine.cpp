@@ -27,9 +27,13 @@ void DrillMachine::onPickUp() {
 
 /// The drill comes to the finger at once and starts to spin.
 void DrillMachine::grab(Vec2 world) {
-    shake();
-    movePos(world);
+    drillTooth(world.x, world.y);
     openCycle();
+}
+
+void DrillMachine::drillTooth(double x, double y) {
+    shake();
+    BaseProp::movePos({x, y});
 }
 
 void DrillMachine::onRelease() {
@@ -73,13 +77,16 @@ void DrillMachine::stopShake() {
 }
 
 void DrillMachine::loadDrillEffect() {
-    if (_ani->isPlaying()) return;
-    _ani->play().show();
+    if (_aniAction) return;
+    _aniAction = _ani->play();
+    _ani->show();
     _particle = emit("yadong1", *this, kTip);
 }
 
 void DrillMachine::stopDrillEffect() {
-    _ani->stop().hide();
+    if (!_aniAction) return;
+    _aniAction.stop();
+    _ani->hide();
     stopEmitting(_particle);
 }
 

@@ -17,10 +17,12 @@ public:
 private:
     void onPickUp() override;
     void grab(Vec2 world) override;
-    void onDrag() override { shake(); }
+    void movePos(Vec2 world) override { drillTooth(world.x, world.y); }
     void onRelease() override;
     void quitBeforeEvent() override;
 
+    /// Spins and goes to the finger.
+    void drillTooth(double x, double y);
     void openCycle();
     void closeCycle();
     void shake();
@@ -30,13 +32,14 @@ private:
 
     /// The chips that fly from the tip.
     Ref<Flipbook> _ani;
+    Action _aniAction;
     Ref<ParticleSystem> _particle;
     /// Where the tip was at the last tick.
     Vec2 _beginPos;
     Action _cycleAct;
     Action _shakeAction;
     Action _soundAction;
-    HeldSound _workSound{"sfx29803070"};
+    HeldSound _workSound{"sfx29803070", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::dentist

@@ -32,23 +32,27 @@ std::optional<Rect> FillGun::dragBox() const {
     return Rect{0, 0, cw(), ch() - kTopOverhang};
 }
 
-void FillGun::onDrag() {
+void FillGun::fillTooth(double x, double y) {
+    BaseProp::movePos({x, y});
     _layer->fillToothMaterial(workPoint()) ? playAni() : stopAni();
 }
 
 void FillGun::playAni() {
-    if (_materialAni->isPlaying()) return;
-    _materialAni->play();
+    if (_materialAction) return;
+    _materialAction = _materialAni->play();
     _gunHandle->rock(-20, 0.5);
-    _gunAni->play().show();
+    _flowAction = _gunAni->play();
+    _gunAni->show();
     _workSound.start();
     _movePar = Tool::createParticle("tianbu", *this).p(1.3, 99.7).z(-1);
 }
 
 void FillGun::stopAni() {
-    _materialAni->stop();
+    if (!_materialAction) return;
+    _materialAction.stop();
     _gunHandle->rest();
-    _gunAni->stop().hide();
+    _flowAction.stop();
+    _gunAni->hide();
     _workSound.stop();
     DispensaryTools::removeNode(_movePar);
 }

@@ -16,7 +16,9 @@ public:
     void onRender() override;
 
 private:
-    void onDrag() override;
+    /// The gun goes to the finger and paints where its nozzle is.
+    void movePos(Vec2 world) override { fillTooth(world.x, world.y); }
+    void fillTooth(double x, double y);
     void onRelease() override;
     std::optional<Rect> dragBox() const override;
     void playAni();
@@ -24,10 +26,12 @@ private:
 
     /// The paste behind the window, and the bead at the nozzle.
     Ref<Flipbook> _materialAni;
+    Action _materialAction;
     Ref<Flipbook> _gunAni;
+    Action _flowAction;
     Ref<Trigger> _gunHandle;
     Ref<ParticleSystem> _movePar;
-    HeldSound _workSound{"sfx29803078"};
+    HeldSound _workSound{"sfx29803078", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::dentist

@@ -13,20 +13,11 @@ public:
     Flipbook(const std::string& prefix, int count, double secondsPerFrame)
         : Chained(D::numbered(prefix, 1)), _frames(A::image(prefix, count, secondsPerFrame)) {}
 
-    bool isPlaying() const { return static_cast<bool>(_cycle); }
-
-    Flipbook& play() {
-        _cycle.replace(cycle({_frames}));
-        return *this;
-    }
-    Flipbook& stop() {
-        _cycle.stop();
-        return *this;
-    }
+    /// Cycles through the frames until the action is stopped; the owner keeps it.
+    [[nodiscard]] Action play() { return cycle({_frames}); }
 
 private:
     Step _frames;
-    Action _cycle;
 };
 
 } // namespace kelvora::dentist

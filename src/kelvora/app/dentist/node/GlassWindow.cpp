@@ -19,6 +19,7 @@ void GlassWindow::onRender() {
     auto lens = D::img("dentist/popup/clip.png");
     lens->p(centre());
     ClippingNode& clip = make<ClippingNode>(std::move(lens)).to(*this, -1);
+    clip.bindTouch();
     _toothCavity = make<ToothCavity>(*_layer).to(clip, 10);
     _toothCavity->showToothView(1);
 }

@@ -25,7 +25,7 @@ private:
     Ref<Sprite> _ray;
     Ref<ParticleSystem> _particle;
     Action _shineAction;
-    HeldSound _workSound{"sfx29803082"};
+    HeldSound _workSound{"sfx29803082", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::dentist

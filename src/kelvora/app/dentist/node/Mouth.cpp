@@ -8,15 +8,8 @@ namespace kelvora::dentist {
 namespace {
 
 constexpr auto kGuideCircleFrames = "dentist/guide/circle/";
-/// The rabbit, the fox and the dragon.
-constexpr std::pair<std::string_view, int> kAnimalFaces[] = {{"21", 4}, {"22", 5}, {"23", 6}};
-
-/// People share a face by their skin, and each animal has its own.
+/// Every patient shows the face of their skin colour; an unknown colour shows the first.
 int faceIndex(const MainLayer& layer) {
-    const std::string name = layer.getRoleInfo().params.text("name");
-    for (const auto& [animal, index] : kAnimalFaces) {
-        if (name == animal) return index;
-    }
     const std::string skin = layer.getRoleSkin();
     if (skin == "black") return 2;
     return skin == "yellow" ? 3 : 1;
@@ -37,6 +30,7 @@ void Mouth::onRender() {
 void Mouth::loadFace() {
     const std::string role = "dentist/repair/role/" + std::to_string(faceIndex(*_layer));
     Sprite& face = D::img(role + ".png").to(*this, -1).p(376.8, 536.4).scale(1.25);
+    _face = face;
     D::img("dentist/repair/role/eye.png").to(face).p(face.cw() / 2, 435.8).scale(0.8);
     D::img(role + "_1.png").to(face, -1).p(face.cw() / 2, 35).anchor(0.5, 1);
 }

@@ -13,6 +13,8 @@ public:
     BeganSign onTouchBegan(const Touch&) override { return SIGN_TOUCH_BEGAN_NO_SWALLOWS; }
 
     DirtyTooth& tooth() const { return *_tooth; }
+    /// The patient behind the mouth: the face, with the body below it.
+    Sprite& face() const { return *_face; }
     void yellowToothGuide() { _tooth->guide(); }
     void removeToothHole() { _tooth->removeToothHole(); }
 
@@ -30,6 +32,7 @@ private:
     const Ref<MainLayer> _layer;
     const bool _inXRay;
     Ref<DirtyTooth> _tooth;
+    Ref<Sprite> _face;
     Ref<Sprite> _frame;
 };
 

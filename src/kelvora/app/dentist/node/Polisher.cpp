@@ -37,7 +37,7 @@ void Polisher::onRelease() {
 }
 
 void Polisher::quit(Callback) {
-    lockAndLetGo();
+    turnTouchOff();
     stopAni();
     line({A::moveBy(1, {V.w, 0}), A::delay(1), A::remove()});
 }

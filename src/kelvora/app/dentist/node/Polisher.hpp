@@ -36,7 +36,7 @@ private:
     /// Where the tip was at the last move.
     Vec2 _beginPos;
     Action _rotAction;
-    HeldSound _workSound{"sfx29803085"};
+    HeldSound _workSound{"sfx29803085", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::dentist

@@ -10,9 +10,6 @@ namespace kelvora::dentist {
 namespace {
 
 constexpr Size kSize{1104, 1147.5};
-constexpr double kEnlargeSize = 0.8;
-constexpr Vec2 kShowAllPos{250, 240};
-constexpr double kLessenSize = 0.45;
 constexpr double kViewSeconds = 0.5;
 
 constexpr double kHoleZ = 100;
@@ -45,12 +42,12 @@ void ToothCavity::onRender() {
 
 void ToothCavity::showToothView(int index, Callback callBack) {
     soundEffect::playEffect("sfx29803080");
-    moveView(getCavityConfig().at(index - 1).viewPos, kEnlargeSize, std::move(callBack));
+    moveView(_toothPosTb.at(index - 1), _enlargeSize, std::move(callBack));
 }
 
 void ToothCavity::showAllView(Callback callBack) {
     soundEffect::playEffect("sfx29803081");
-    moveView(kShowAllPos, kLessenSize, std::move(callBack));
+    moveView(_showAllPos, _lessenSize, std::move(callBack));
 }
 
 void ToothCavity::moveView(Vec2 position, double scale, Callback callBack) {
@@ -103,7 +100,8 @@ void ToothCavity::finishErasure() {
 
 void ToothCavity::loadFragment(Vec2 pos) {
     for (int count = 0; count < kCrumbsPerPiece; ++count) {
-        Sprite& crumb = D::img(D::numbered("dentist/fill/cavity/fragment/f", RD::number(1, 3))).to(*this, kCrumbZ);
+        Fragment& crumb =
+            make<Fragment>(D::numbered("dentist/fill/cavity/fragment/f", RD::number(1, 3))).to(*this, kCrumbZ);
         crumb.p(pos + Vec2{RD::number(-10, 10), RD::number(-10, 10)});
         crumb.one(A::jumpBy(0.3, {RD::number(-100, 100), RD::number(-150, 50)}, 100));
         _fragments.emplace_back(crumb);
@@ -111,7 +109,7 @@ void ToothCavity::loadFragment(Vec2 pos) {
 }
 
 void ToothCavity::dropFragments() {
-    for (const Ref<Sprite>& crumb : std::exchange(_fragments, {})) crumb->line({A::fadeTo(0.2, 0), A::remove()});
+    for (const Ref<Fragment>& crumb : std::exchange(_fragments, {})) crumb->line({A::fadeTo(0.2, 0), A::remove()});
 }
 
 void ToothCavity::loadBacteria() {

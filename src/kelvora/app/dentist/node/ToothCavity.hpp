@@ -8,6 +8,15 @@ namespace kelvora::dentist {
 
 class MainLayer;
 
+/// A crumb of a broken piece, which the rinse washes away.
+class Fragment : public Chained<Fragment, Sprite> {
+public:
+    using Chained::Chained;
+
+    /// Washed away, and no longer shown.
+    bool _isHided = false;
+};
+
 /// The magnified view of the two bad teeth, and all that is done to them from the drilling to the curing. Teeth are
 /// counted from 1, and the tools' points are world points.
 class ToothCavity : public Sprite {
@@ -36,8 +45,8 @@ public:
 
     /// Throws three from a point of the node's own space.
     void loadFragment(Vec2 pos);
-    /// In the order in which they were thrown; those that have been washed away are hidden.
-    const std::vector<Ref<Sprite>>& fragments() const { return _fragments; }
+    /// In the order in which they were thrown.
+    const std::vector<Ref<Fragment>>& fragments() const { return _fragments; }
     /// Fades them all out and forgets them.
     void dropFragments();
 
@@ -70,11 +79,18 @@ private:
     const Ref<MainLayer> _layer;
     std::vector<Ref<ToothMask>> _toothTb;
 
+    /// Where the view stands in the magnifier to show each tooth, and how large.
+    const std::array<Vec2, kTeeth> _toothPosTb{{{425, 230}, {75, 230}}};
+    const double _enlargeSize = 0.8;
+    /// Where it stands to show both, and how large.
+    const Vec2 _showAllPos{250, 240};
+    const double _lessenSize = 0.45;
+
     std::vector<Decay> _decay;
     /// The tooth being drilled; past the last one when both are clean.
     int _cavityIndex = 1;
     bool _drillFinish = false;
-    std::vector<Ref<Sprite>> _fragments;
+    std::vector<Ref<Fragment>> _fragments;
 
     std::optional<Colony> _colony;
 

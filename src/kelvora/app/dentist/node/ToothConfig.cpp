@@ -5,7 +5,6 @@ namespace kelvora::dentist {
 const std::array<ToothConfig, 2>& getCavityConfig() {
     static const std::array<ToothConfig, 2> teeth{{
         {.index = 1,
-         .viewPos = {425, 230},
          .maskSize = {387, 364.5},
          .maskCentre = {322.7, 563},
          .holePos = {333.4, 612.2},
@@ -29,7 +28,6 @@ const std::array<ToothConfig, 2>& getCavityConfig() {
                          {256.06, 208.77},
                          {286.22, 209.48}}},
         {.index = 2,
-         .viewPos = {75, 230},
          .maskSize = {391.5, 401.5},
          .maskCentre = {747.9, 569.6},
          .holePos = {766.4, 621},

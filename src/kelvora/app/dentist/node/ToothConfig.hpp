@@ -17,8 +17,6 @@ struct PieceConfig {
 struct ToothConfig {
     /// 1 or 2, as in the names of its pictures.
     int index;
-    /// Where the view stands in the magnifier to show this tooth.
-    engine::Vec2 viewPos;
     engine::Size maskSize;
     engine::Vec2 maskCentre;
     engine::Vec2 holePos;

@@ -24,9 +24,9 @@ constexpr double kLeastShine = 50;
 } // namespace
 
 ToothMask::ToothMask(const ToothConfig& tooth, Node& layer, Sprite& hole, Callback dried)
-    : _tooth(tooth), _layer(layer), _hole(hole), _dried(std::move(dried)),
-      _materialCheckPoint(tooth.checkPoints, kPaintReach) {
-    contentSize(tooth.maskSize).anchor(0.5, 0.5).p(tooth.maskCentre);
+    : Chained(tooth.maskSize, COLOR3_GREY), _tooth(tooth), _layer(layer), _hole(hole), _dried(std::move(dried)),
+      _materialCheckPoint(uncheckedPoints(tooth.checkPoints)) {
+    anchor(0.5, 0.5).opacity(0).p(tooth.maskCentre);
 }
 
 std::string ToothMask::picture(const std::string& name) const {
@@ -55,12 +55,12 @@ bool ToothMask::paint(Vec2 pos) {
     Sprite& growing = D::img(kBlob).to(*_clip).p(blob.position).rotate(blob.rotation).scale(0);
     growing.line({A::scaleTo(0.2, kBlobScale), A::fn(settle), A::remove()});
 
-    _materialCheckPoint.checkNear(blob.position);
+    checkNear(_materialCheckPoint, blob.position, kPaintReach);
     return TH::isTouchInside(*_material, pos);
 }
 
 bool ToothMask::isPainted() const {
-    return _materialCheckPoint.checked() >= kPointsToFill;
+    return checkedCount(_materialCheckPoint) >= kPointsToFill;
 }
 
 void ToothMask::toothFillOver() {
@@ -82,6 +82,7 @@ bool ToothMask::materialDry(const Node& probe) {
 
 void ToothMask::startDrying() {
     if (_dryAction) return;
+    if (!_materialScl) _materialScl = _material->scale();
     _dryAction = cycle({A::delay(A::kFrame), A::fn([this] { dryStep(); })});
     _pAction = _material->cycle({A::image(picture("mani/ao"), 3, 0.2)});
     _poAction = _sprite->cycle({A::image(picture("mani/a"), 3, 0.2)});
@@ -89,15 +90,16 @@ void ToothMask::startDrying() {
     _smokeParticle = emit("maoyan", *_layer, worldpoint() + Vec2{0, 60}, 2200);
 }
 
+/// A dried filling is hidden, and goes on as before while it is lit; only its finish is not repeated.
 void ToothMask::dryStep() {
-    if (_hasDried) return;
     _dryCount += kCountPerFrame;
-    _material->scale((kCountOfNothing - _dryCount) / kCountOfNothing);
+    _material->scale(*_materialScl * (kCountOfNothing - _dryCount) / kCountOfNothing);
     _sprite->opacity(std::max(kLeastShine, kCountOfNothing - 2 * _dryCount)).scale(0.9);
     if (_dryCount > kDriedAbove) dryFinish();
 }
 
 void ToothMask::dryFinish() {
+    if (_hasDried) return;
     emitOver("bylyin", 2222);
     emitOver("yabiaomian", 2222);
     soundEffect::playEffect("sfx29803083");
@@ -110,8 +112,14 @@ void ToothMask::stopDrying() {
     _dryAction.stop();
     _pAction.stop();
     _poAction.stop();
-    stopEmitting(_particle2);
-    stopEmitting(_smokeParticle);
+    removeParticle1(_particle2);
+    removeParticle1(_smokeParticle);
+}
+
+void ToothMask::removeParticle1(Ref<ParticleSystem>& particle) {
+    if (!particle) return;
+    particle->stopSystem();
+    _layer->plan([spent = std::exchange(particle, {})]() mutable { spent.remove(); }, 2);
 }
 
 } // namespace kelvora::dentist

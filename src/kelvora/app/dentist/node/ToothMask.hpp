@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/scene/ClippingNode.hpp"
+#include "engine/scene/ColorRect.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "kelvora/app/dentist/node/CheckPoint.hpp"
 #include "kelvora/app/dentist/node/Effects.hpp"
 #include "kelvora/app/dentist/node/ToothConfig.hpp"
-#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::dentist {
 
-/// The unseen area of one magnified tooth. It carries the filling, as it is painted into the hole and then dried.
-class ToothMask : public Chained<ToothMask> {
+/// The unseen area of one magnified tooth, a grey rectangle at no opacity. It carries the filling, as it is painted
+/// into the hole and then dried.
+class ToothMask : public Chained<ToothMask, ColorRect> {
 public:
     /// The steam of the drying rises on `layer`, outside the lens.
     ToothMask(const ToothConfig& tooth, Node& layer, Sprite& hole, Callback dried);
@@ -34,13 +36,15 @@ private:
     void startDrying();
     void dryStep();
     void dryFinish();
+    /// Stops the effect's emission and removes it a little later; forgets it at once.
+    void removeParticle1(Ref<ParticleSystem>& particle);
 
     const ToothConfig& _tooth;
     const Ref<Node> _layer;
     const Ref<Sprite> _hole;
     const Callback _dried;
 
-    CheckPoints _materialCheckPoint;
+    std::vector<CheckPoint> _materialCheckPoint;
     /// The filling, and the wet shine on it.
     Ref<Sprite> _material;
     Ref<Sprite> _sprite;
@@ -48,6 +52,8 @@ private:
     Ref<Canvas> _materialTexture;
 
     int _dryCount = 0;
+    /// The filling's scale when its drying first began.
+    std::optional<double> _materialScl;
     Action _dryAction;
     Action _pAction;
     Action _poAction;

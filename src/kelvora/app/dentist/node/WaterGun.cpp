@@ -7,6 +7,8 @@ namespace {
 
 constexpr Vec2 kStreamEnd{-76, 114};
 constexpr Vec2 kFromFinger{-55, 20};
+/// Small enough that the water, with the whole gun on the screen, reaches the right edge of the lens.
+constexpr double kScale = 0.85;
 
 /// The water falls on the seeds of a sunflower in turn, which covers the patch evenly in a fifth of a second.
 constexpr double kPatchRadius = 28;
@@ -20,7 +22,9 @@ Vec2 patchOffset(int count) {
 
 } // namespace
 
-WaterGun::WaterGun(MainLayer& layer) : BaseProp(layer, "dentist/rinse/gun.png", kStreamEnd, kFromFinger) {}
+WaterGun::WaterGun(MainLayer& layer) : BaseProp(layer, "dentist/rinse/gun.png", kStreamEnd, kFromFinger) {
+    scale(kScale);
+}
 
 void WaterGun::onRender() {
     _waterLine = make<Flipbook>("dentist/rinse/stream", 3, 0.08).to(*this, -1).p(-46, 124).hide();
@@ -28,7 +32,8 @@ void WaterGun::onRender() {
 
 void WaterGun::onPickUp() {
     BaseProp::onPickUp();
-    _waterLine->play().show();
+    _streamAction.replace(_waterLine->play());
+    _waterLine->show();
     _workSound.start();
     _sprayAction.replace(cycle({A::delay(A::kFrame), A::fn([this] { spray(); })}));
 }
@@ -50,7 +55,8 @@ void WaterGun::loadGreyParticle() {
 
 void WaterGun::stopWaterAction() {
     _sprayAction.stop();
-    _waterLine->stop().hide();
+    _streamAction.stop();
+    _waterLine->hide();
     _workSound.stop();
 }
 

@@ -25,6 +25,7 @@ private:
     void spray();
 
     Ref<Flipbook> _waterLine;
+    Action _streamAction;
     Action _sprayAction;
     /// Where in the patch the water falls now, in the world.
     Vec2 _hitPoint;

@@ -37,7 +37,8 @@ constexpr double kGuideDelay = 10;
 
 XRay::XRay(MainLayer& layer)
     : Chained(kJoint), _layer(layer), _touchPoint(fromCore(kRestPoint)), _enterPoint(fromCore(kEnterPoint)),
-      _mouthInitPos(79, 198 + Y_OFFSET) {
+      _mouthInitPos(79, 198 + Y_OFFSET), _target(fromCore(kTarget)), _targetOnMouth(layer.mouth().toLocal(_target)),
+      _mouthHome(layer.mouth().worldpoint()) {
     bindTouch();
 }
 
@@ -51,6 +52,9 @@ void XRay::loadArm() {
     D::img(kJoint).to(*_lineR).anchor(0.5, 0).p(kJointOnLink);
     _lineL = D::img(kLink).to(*this, -2).anchor(0.5, 0.97).p(-216, 231).rotate(11);
     _jointL = D::img(kJoint).to(*_lineL).anchor(0.5, 0).p(kJointOnLink);
+    // The head's link and joint take touches, and let them through.
+    _lineL->bindTouch();
+    _jointL->bindTouch();
 }
 
 void XRay::loadHead() {
@@ -74,8 +78,6 @@ void XRay::boot() {
     const auto start = [this] {
         loadMouth();
         positionUpdate();
-        // A child who does not dare to touch the arm needs the hint most.
-        delayCircleTips();
     };
     D::img()
         .to(*_clip, 120)
@@ -84,7 +86,7 @@ void XRay::boot() {
 }
 
 void XRay::loadMouth() {
-    _mouth = make<Mouth>(*_layer, true).to(*_clip, 1).p(_mouthInitPos);
+    _mouth = make<Mouth>(*_layer, true).to(*_clip, 1).p(_mouthInitPos).scale(_mouthScale);
     _mouth->setXRayState();
 }
 
@@ -93,6 +95,15 @@ void XRay::quit(Callback callBack) {
     _mouth.remove();
     soundEffect::playEffect("sfx29803065");
     line({A::easing(A::backIn, A::moveBy(0.5, {V.w, 0})), A::fn(std::move(callBack)), A::remove()});
+}
+
+void XRay::mouthMove(double scl) {
+    const Mouth& mouth = _layer->mouth();
+    _mouthInitPos += mouth.worldpoint() - _mouthHome;
+    _mouthHome = mouth.worldpoint();
+    _target = mouth.toWorld(_targetOnMouth);
+    _mouthScale = scl;
+    if (_mouth) _mouth->scale(scl);
 }
 
 BeganSign XRay::grabHead() {
@@ -117,7 +128,7 @@ void XRay::follow() {
     // The view moves against the head, so that it stays over the real mouth.
     if (_mouth) _mouth->p(_mouthInitPos - (head - Vec2{800 + X_OFFSET, 163}));
     bendLinks();
-    if (PT::distance(head, fromCore(kTarget)) < kTargetReach) takePicture();
+    if (PT::distance(head, _target) < kTargetReach) takePicture();
 }
 
 void XRay::bendLinks() {

@@ -17,6 +17,9 @@ public:
     void enter();
     /// Slides out, calls back and removes itself.
     void quit(Callback callBack = {});
+    /// The patient's mouth has moved and taken this scale: the view in the window, and the place of the bad teeth,
+    /// follow it.
+    void mouthMove(double scl);
 
 private:
     void loadArm();
@@ -46,7 +49,12 @@ private:
     Vec2 _touchPoint;
     const Vec2 _enterPoint;
     /// Where the X-ray mouth stands in the window while the head is at its reference point.
-    const Vec2 _mouthInitPos;
+    Vec2 _mouthInitPos;
+    double _mouthScale = 1;
+    /// The bad teeth, in the world and on the patient's mouth; and where that mouth stood when they were measured.
+    Vec2 _target;
+    Vec2 _targetOnMouth;
+    Vec2 _mouthHome;
 
     /// The link at the base, and the one that carries the head.
     Ref<Sprite> _lineR;

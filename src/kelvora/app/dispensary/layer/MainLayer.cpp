@@ -53,8 +53,8 @@ void MainLayer::onRender() {
 /// Takes from both screens of the shelf, so that the child has to page it.
 void MainLayer::randomMedicineList() {
     if (_isBag) return;
-    auto first = dispensarymedicine::Config::medicineNames(1);
-    auto second = dispensarymedicine::Config::medicineNames(2);
+    auto first = dispensarymedicine::Config::screenMedicines(1);
+    auto second = dispensarymedicine::Config::screenMedicines(2);
     T::shuffle(first);
     T::shuffle(second);
     const int fromFirst = RD::number(1, 2);

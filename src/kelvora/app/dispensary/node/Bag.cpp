@@ -20,14 +20,12 @@ constexpr double kFrameSeconds = 0.05;
 constexpr const char* kArrow = "dispensary/card/props/arrow.png";
 constexpr Vec2 kArrowAnchor{0.51, 0.53};
 constexpr double kSwipeDistance = 25;
-/// The arrows reach above the bag, and a swipe along them must count.
-constexpr double kTouchFactorY = 1.35;
 
 } // namespace
 
 Bag::Bag(MainLayer& layer) : Sprite(D::numbered(kBackFrames, 1)), _mainLayer(layer) {
     _front = D::img(D::numbered(kFrontFrames, 1)).to(*this, 99).p(centre());
-    bindTouch({.rectFactorY = kTouchFactorY});
+    bindTouch();
 }
 
 void Bag::enter() {
@@ -52,12 +50,15 @@ void Bag::guide() {
     D::img(kArrow).to(*_arrow).anchor(kArrowAnchor).p(_arrow->centre()).cycle({A::rotateBy(1, 200)});
 }
 
-BeganSign Bag::onTouchBegan(const Touch&) {
-    return _canMove ? SIGN_TOUCH_BEGAN_SWALLOWS : SIGN_TOUCH_BEGAN_REFUSED;
+BeganSign Bag::onTouchBegan(const Touch& touch) {
+    if (!_canMove) return SIGN_TOUCH_BEGAN_REFUSED;
+    _touchPos = touch.point;
+    return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
 MovedSign Bag::onTouchMoved(const Touch& touch) {
-    if (std::abs(touch.point.x - touch.start.x) <= kSwipeDistance) return SIGN_TOUCH_MOVED_GO_ON;
+    // However slowly: only the way from where the touch began counts.
+    if (std::abs(touch.point.x - _touchPos.x) <= kSwipeDistance) return SIGN_TOUCH_MOVED_GO_ON;
     stopGuide();
     packaging();
     _canMove = false;

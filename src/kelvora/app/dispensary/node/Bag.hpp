@@ -33,6 +33,8 @@ private:
     MainLayer& _mainLayer;
     Ref<Sprite> _front;
     Ref<Sprite> _arrow;
+    /// Where the swipe began.
+    Vec2 _touchPos;
     Action _scaleAct;
 };
 

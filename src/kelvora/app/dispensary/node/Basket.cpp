@@ -38,10 +38,8 @@ void Basket::medicineJump() {
 
 void Basket::guide() {
     stopGuide();
-    auto lying = _medicineT;
-    std::erase_if(lying, [](const Ref<Medicine>& medicine) { return !medicine->liesInBasket(); });
-    if (lying.empty()) return;
-    _guideMedicine = T::random(lying);
+    if (_medicineT.empty()) return;
+    _guideMedicine = T::random(_medicineT);
     DispensaryTools::openGuide(*_guideMedicine);
 }
 

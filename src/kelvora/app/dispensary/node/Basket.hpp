@@ -17,7 +17,7 @@ public:
     void enter(Callback entered);
     void exit();
 
-    /// Lets one of the medicines that lie in it pulse, instead of the one before.
+    /// Lets one of the medicines that have not been thrown pulse, instead of the one before.
     void guide();
     void stopGuide();
 

@@ -15,10 +15,8 @@ namespace {
 
 constexpr double kTouchFactor = 1.6;
 constexpr double kJumpSeconds = 0.3;
-/// One move of the finger must rise by more than this to pull the card out.
+/// One move of the finger must rise by more than this to pull the card out: a quick stroke, not a slow drag.
 constexpr double kPullRise = 10;
-/// The guide pulls more slowly than that. A finger that copies it gets the card when it lets go this much higher up.
-constexpr double kSlowPullRise = 40;
 
 } // namespace
 
@@ -41,13 +39,17 @@ void Card::stopGuide() {
 
 BeganSign Card::onTouchBegan(const Touch& touch) {
     if (!_canMove) return SIGN_TOUCH_BEGAN_REFUSED;
-    if (!_mainLayer._isBag) beginEvent1(touch.point);
+    if (_mainLayer._isBag) {
+        beginEvent2(touch.point);
+    } else {
+        beginEvent1(touch.point);
+    }
     return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
 MovedSign Card::onTouchMoved(const Touch& touch) {
     if (_mainLayer._isBag) {
-        moveEvent2(touch.delta().y);
+        moveEvent2(touch.point);
     } else {
         moveEvent1(touch.point);
     }
@@ -55,8 +57,8 @@ MovedSign Card::onTouchMoved(const Touch& touch) {
     return _canMove ? SIGN_TOUCH_MOVED_GO_ON : SIGN_TOUCH_MOVED_STOP;
 }
 
-void Card::onTouchEnded(const Touch& touch) {
-    if (_mainLayer._isBag) return endEvent2(touch.point.y - touch.start.y);
+void Card::onTouchEnded(const Touch&) {
+    if (_mainLayer._isBag) return endEvent2();
     endEvent1();
 }
 
@@ -76,7 +78,7 @@ void Card::jumpToCardReader() {
 void Card::floating() {
     const Step rise = A::easing(A::sineInOut, A::moveBy(1.5, {0, 10}));
     const Step sink = A::easing(A::sineInOut, A::moveBy(1.5, {0, -10}));
-    cycle({rise, sink});
+    _floatAction = cycle({rise, sink});
 }
 
 void Card::beginEvent1(Vec2 finger) {
@@ -131,12 +133,16 @@ void Card::insertToCardReader() {
 
 // Stage 3
 
-void Card::moveEvent2(double rise) {
-    if (rise > kPullRise) pullOut();
+void Card::beginEvent2(Vec2 finger) {
+    _touchPos = finger;
 }
 
-void Card::endEvent2(double wholeRise) {
-    if (wholeRise > kSlowPullRise) return pullOut();
+void Card::moveEvent2(Vec2 finger) {
+    if (finger.y - _touchPos.y > kPullRise) pullOut();
+    _touchPos = finger;
+}
+
+void Card::endEvent2() {
     stopGuide();
     guide();
 }

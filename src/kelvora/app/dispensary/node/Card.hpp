@@ -27,8 +27,9 @@ private:
     void beginEvent1(Vec2 finger);
     void moveEvent1(Vec2 finger);
     void endEvent1();
-    void moveEvent2(double rise);
-    void endEvent2(double wholeRise);
+    void beginEvent2(Vec2 finger);
+    void moveEvent2(Vec2 finger);
+    void endEvent2();
 
     void floating();
     void holdAt(Vec2 finger);
@@ -40,6 +41,10 @@ private:
 
     MainLayer& _mainLayer;
     const Vec2 _initPos;
+    /// Stage 3: where the finger was at the touch's last event.
+    Vec2 _touchPos;
+    /// Stage 1: the hovering over the reader.
+    Action _floatAction;
 };
 
 } // namespace kelvora::dispensary

@@ -29,8 +29,11 @@ Computer::Computer(MainLayer& layer) : Sprite("dispensary/card/computer/1.png"),
 
     Vec2 place = kFirstIcon;
     for (const int id : layer._medicineList) {
-        Sprite& icon = loadOneMedicine(dispensarymedicine::Config::iconImage(id), place, 1);
-        _items.push_back({id, icon.scaleY(layer._isBag ? 1 : 0)});
+        Item item{._name = dispensarymedicine::Config::iconImage(id), ._id = id, ._scaleValue = 1};
+        Sprite& icon = loadOneMedicine(item._name, place, item._scaleValue);
+        if (!layer._isBag) icon.scaleY(0);
+        item.icon = icon;
+        _items.push_back(std::move(item));
         place += kIconStep;
     }
 }
@@ -48,7 +51,8 @@ void Computer::fileOpen() {
 void Computer::itemPopup() {
     double wait = 0;
     for (const Item& item : _items) {
-        item.icon->line({A::delay(wait), play("sfx29803004"), A::easing(A::backOut, A::scaleTo(kIconSeconds, 1))});
+        item.icon->line(
+            {A::delay(wait), play("sfx29803004"), A::easing(A::backOut, A::scaleTo(kIconSeconds, item._scaleValue))});
         wait += kIconSeconds;
     }
 }
@@ -58,7 +62,7 @@ void Computer::jumpToUiBar() {
     double wait = 0;
     for (Item& item : _items) {
         Sprite& flyer = *item.icon;
-        item.icon = loadOneMedicine(flyer.image(), flyer.point(), 1);
+        item.icon = loadOneMedicine(item._name, flyer.point(), item._scaleValue);
         Tool::resetParent(flyer, bar);
         const auto land = [&bar, &layer = _mainLayer, id = item._id, isLast = &item == &_items.back()] {
             bar.reveal(id);

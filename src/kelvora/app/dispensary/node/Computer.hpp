@@ -17,7 +17,10 @@ public:
 
 private:
     struct Item {
+        std::string _name;
         int _id;
+        /// Its full size, to which it pops up.
+        double _scaleValue;
         Ref<Sprite> icon;
     };
 

@@ -20,7 +20,7 @@ constexpr double kScale = 1.1;
 /// From the finger to the medicine's bottom centre.
 constexpr Vec2 kGrip{0, -30};
 constexpr double kHeldZ = 1000;
-/// Behind the front of the basket, or of the bag.
+/// Behind the front of the bag.
 constexpr double kInsideZ = 1;
 constexpr Vec2 kBagMouth{160, 230};
 /// From the middle of the bag, in the order of the throws.
@@ -29,8 +29,9 @@ constexpr std::array<double, 3> kBagShifts{0, -75, 75};
 } // namespace
 
 Medicine::Medicine(MainLayer& layer, int id, const Place& place)
-    : Sprite(dispensarymedicine::Config::shelfImage(id)), _id(id), _mainLayer(layer), _place(place) {
-    anchor(0.5, 0).p(place.oldPos).rotate(place.oldAngle).scale(kScale).bindTouch();
+    : Sprite(dispensarymedicine::Config::shelfImage(id)), _id(id), _mainLayer(layer), _oldPos(place.oldPos),
+      _oldAngle(place.oldAngle) {
+    anchor(0.5, 0).p(_oldPos).rotate(_oldAngle).scale(kScale).bindTouch();
 }
 
 BeganSign Medicine::onTouchBegan(const Touch& touch) {
@@ -64,13 +65,13 @@ void Medicine::detectCollision() {
 
 void Medicine::jumpToOldPos() {
     DispensaryTools::changeParentInPlace(*this, *_mainLayer._basket, 9999);
-    const auto land = [this] { DispensaryTools::feedback(z(kInsideZ)); };
+    const auto land = [this] { DispensaryTools::feedback(z(_oldZIndex)); };
     const auto offer = [this] {
         _canMove = true;
         _mainLayer._basket->guide();
     };
-    line({A::union_({A::jumpTo(0.3, _place.oldPos, 100), A::rotateTo(0.3, _place.oldAngle)}), A::fn(land),
-          A::delay(0.5), A::fn(offer)});
+    line({A::union_({A::jumpTo(0.3, _oldPos, 100), A::rotateTo(0.3, _oldAngle)}), A::fn(land), A::delay(0.5),
+          A::fn(offer)});
 }
 
 void Medicine::jumpToBag() {

@@ -35,7 +35,11 @@ private:
     void bagShake() const;
 
     MainLayer& _mainLayer;
-    const Place _place;
+    /// Its place in the basket, to which it flies back.
+    const Vec2 _oldPos;
+    /// Behind the basket's front.
+    const double _oldZIndex = 1;
+    const double _oldAngle;
     bool _canMove = true;
 };
 

@@ -8,7 +8,6 @@
 #include "kelvora/app/dispensarymedicine/node/Basket.hpp"
 #include "kelvora/app/dispensarymedicine/node/Medicine.hpp"
 #include "kelvora/app/dispensarymedicine/node/UiBar.hpp"
-#include "kelvora/com/tools/DragGuide.hpp"
 #include "kelvora/com/tools/Fades.hpp"
 #include "kelvora/com/tools/Squashes.hpp"
 
@@ -24,11 +23,6 @@ constexpr double kPagingSpeed = 900;
 constexpr double kWobbleLead = 0.4;
 constexpr double kWobbleAngle = 6;
 constexpr double kLeaveDelay = 2;
-/// The hand that shows the swipe goes this way along the floor, on the left of the basket, after the guides' usual
-/// wait.
-constexpr Vec2 kSwipeHintRight{390, 62};
-constexpr Vec2 kSwipeHintLeft{170, 62};
-constexpr double kSwipeHintDelay = 3;
 
 struct Decoration {
     int image;
@@ -77,10 +71,13 @@ void MainLayer::loadBg() {
 }
 
 void MainLayer::loadMedicines() {
-    for (const Config::ShelfGroup& group : Config::shelfGroups()) {
+    for (std::size_t group = 0; group < Config::medicineNames.size(); ++group) {
         auto& copies = _medicineT.emplace_back();
-        for (const auto& [position, z] : group.places) {
-            copies.emplace_back(make<Medicine>(*this, group.id, position + Vec2{X_OFFSET, 0}, z).to(*_emptyBg, z));
+        for (std::size_t place = 0; place < Config::medicineNames[group].size(); ++place) {
+            const double z = Config::medicineZIndex[group][place];
+            const Vec2 position = Config::medicinePos[group][place] + Vec2{X_OFFSET, 0};
+            copies.emplace_back(
+                make<Medicine>(*this, Config::medicineNames[group][place], position, z).to(*_emptyBg, z));
         }
     }
 }
@@ -99,26 +96,29 @@ void MainLayer::step1() {
         _basket->enter();
         guide();
     };
-    _emptyBg->line({preview(2), preview(1), A::fn([this, begin] { _uibar->enter(begin); })});
+    _emptyBg->line({preview(2), preview(1), A::fn([this, begin] { _uibar->enter({}, begin); })});
 }
 
 // Paging
 
-BeganSign MainLayer::onTouchBegan(const Touch&) {
+BeganSign MainLayer::onTouchBegan(const Touch& touch) {
     if (!isFree()) return SIGN_TOUCH_BEGAN_REFUSED;
     _isSwiping = true;
+    _beginPos = _touchPos = touch.point;
     stopGuide();
     return SIGN_TOUCH_BEGAN_NO_SWALLOWS;
 }
 
 MovedSign MainLayer::onTouchMoved(const Touch& touch) {
-    if (!_lock) _emptyBg->px(std::clamp(_emptyBg->px() + touch.delta().x, -_limitOffsetX, 0.0));
+    if (_lock) return SIGN_TOUCH_MOVED_GO_ON;
+    _emptyBg->px(std::clamp(_emptyBg->px() + touch.point.x - _touchPos.x, -_limitOffsetX, 0.0));
+    _touchPos = touch.point;
     return SIGN_TOUCH_MOVED_GO_ON;
 }
 
 void MainLayer::onTouchEnded(const Touch& touch) {
     _isSwiping = false;
-    if (!_lock) endEvent(touch.point.x - touch.start.x);
+    if (!_lock) endEvent(touch.point.x - _beginPos.x);
 }
 
 void MainLayer::endEvent(double swipe) {
@@ -146,7 +146,7 @@ void MainLayer::unlock() {
 }
 
 void MainLayer::medicineSkew(int direction) {
-    const auto arriving = Config::medicineNames(direction == 1 ? 2 : 1);
+    const auto arriving = Config::screenMedicines(direction == 1 ? 2 : 1);
     for (const auto& copies : _medicineT) {
         for (const Ref<Medicine>& medicine : copies) {
             if (medicine->isInBasket() || !T::hasValue(arriving, medicine->_id)) continue;
@@ -171,28 +171,18 @@ Callback MainLayer::setFn(int index) {
 
 void MainLayer::guide() {
     stopGuide();
-    const auto shown = Config::medicineNames(_curScreen);
+    const auto shown = Config::screenMedicines(_curScreen);
     std::vector<Ref<Medicine>> candidates;
     for (const auto& copies : _medicineT) {
         const int id = copies.back()->_id;
         if (T::hasValue(_medicineList, id) && T::hasValue(shown, id)) candidates.push_back(copies.back());
     }
-    if (candidates.empty()) return guideSwipe();
+    if (candidates.empty()) return;
     _guideMedicine = T::random(candidates);
     DispensaryTools::openGuide(*_guideMedicine);
 }
 
-void MainLayer::guideSwipe() {
-    const auto isShown = [shown = Config::medicineNames(_curScreen)](int id) { return T::hasValue(shown, id); };
-    if (_medicineList.empty() || std::ranges::any_of(_medicineList, isShown)) return;
-    Vec2 from = kSwipeHintRight + Vec2{X_OFFSET, 0};
-    Vec2 to = kSwipeHintLeft + Vec2{X_OFFSET, 0};
-    if (_curScreen == 2) std::swap(from, to);
-    DispensaryTools::loadDragGuide({.main = *this, .pos1 = from, .pos2 = to, .time = kSwipeHintDelay, .z = 9999});
-}
-
 void MainLayer::stopGuide() {
-    DispensaryTools::removeDragGuide(*this);
     DispensaryTools::stopGuide(_guideMedicine);
 }
 

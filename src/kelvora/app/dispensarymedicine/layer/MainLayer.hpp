@@ -33,10 +33,9 @@ public:
     /// Does nothing once the third medicine is found.
     void unlock();
 
-    /// Lets a listed medicine of the screen that shows pulse.
+    /// Lets a listed medicine of the screen that shows pulse; nothing pulses while all that is still wanted stands on
+    /// the other screen.
     void guide();
-    /// When all that is still wanted stands on the other screen, a hand shows the swipe that leads there.
-    void guideSwipe();
     void stopGuide();
 
     /// After a medicine has been counted. For the third it locks the layer, and returns what ends the scene.
@@ -75,6 +74,9 @@ private:
     Ref<Medicine> _guideMedicine;
     bool _lock = true;
     bool _isSwiping = false;
+    /// The first and the last point of the swipe.
+    Vec2 _beginPos;
+    Vec2 _touchPos;
     int _curScreen = 1;
 };
 

@@ -41,7 +41,9 @@ Medicine::Medicine(MainLayer& layer, int id, Vec2 oldPos, double oldZIndex)
 
 void Medicine::onRender() {
     anchor(0.5, 0).p(_oldPos).bindTouch();
+    if (!std::exchange(_init, false)) return;
     const Config::Shadow& shadow = Config::shadowConfig(_id);
+    DispensaryTools::removeNode(_shadow);
     _shadow = D::img("dispensary/medicine/shadow/1.png").to(*_mainLayer._emptyBg, _oldZIndex - 1);
     _shadow->p(_oldPos + shadow.offset).scale(shadow.sizeX, shadow.sizeY);
 }
@@ -55,13 +57,15 @@ BeganSign Medicine::onTouchBegan(const Touch& touch) {
     DispensaryTools::changeParent(*this, _mainLayer, touch.point + kGrip, kHeldZ);
     scale(1).skew(0, 0);
     _shadow->hide();
+    _touchPos = touch.point;
     _touch = true;
     keepOnScreen();
     return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
 MovedSign Medicine::onTouchMoved(const Touch& touch) {
-    if (std::exchange(_touch, false) && std::abs(touch.point.y - touch.start.y) <= kFirstMoveSlack) {
+    const Vec2 last = std::exchange(_touchPos, touch.point);
+    if (std::exchange(_touch, false) && std::abs(touch.point.y - last.y) <= kFirstMoveSlack) {
         return SIGN_TOUCH_MOVED_GO_ON;
     }
     p(touch.point + kGrip);
@@ -139,7 +143,6 @@ void Medicine::landInBasket(const Callback& completion) {
     _mainLayer._basket->basketRot();
     _mainLayer._uibar->moveParticle(_id, worldpoint());
     _mainLayer._curMedicine.reset();
-    _mainLayer.guideSwipe();
     _mainLayer.checkAfter(completion);
 }
 

@@ -41,10 +41,14 @@ private:
     const Vec2 _oldPos;
     const double _oldZIndex;
     Ref<Node> _shadow;
+    /// Until its shadow is made.
+    bool _init = true;
     bool _canMove = true;
     bool _putBasket = false;
     /// From the pick-up until the first move.
     bool _touch = false;
+    /// The finger's last point.
+    Vec2 _touchPos;
 };
 
 } // namespace kelvora::dispensarymedicine

@@ -9,8 +9,8 @@
 
 namespace kelvora::dispensarymedicine {
 
-void UiBar::enter(Callback fn, double time) {
-    slideIn(time, [this, fn = std::move(fn)] {
+void UiBar::enter(std::optional<double> time, Callback fn) {
+    slideIn(time.value_or(kSlideSeconds), [this, fn = std::move(fn)] {
         _mainLayer.unlock();
         itemWrongAct();
         if (fn) fn();

@@ -10,8 +10,8 @@ class UiBar : public ListBoard {
 public:
     explicit UiBar(MainLayer& layer) : ListBoard(layer._medicineList), _mainLayer(layer) {}
 
-    /// Slides in, unlocks the shelf and blinks.
-    void enter(Callback fn, double time = kSlideSeconds);
+    /// Slides in, unlocks the shelf and blinks, then calls `fn`.
+    void enter(std::optional<double> time = {}, Callback fn = {});
     void exit();
     void itemWrongAct();
 

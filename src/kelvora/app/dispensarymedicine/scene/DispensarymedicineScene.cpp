@@ -17,10 +17,16 @@ DispensarymedicineScene::DispensarymedicineScene(const SecondSceneParams& params
 void DispensarymedicineScene::onRender() {
     NV::removeAdChannel();
     addLayers(make<MainLayer>(*this));
+    beginPage();
 }
 
 void DispensarymedicineScene::onExitTransitionStart() {
+    endPage();
     DispensaryTools::removeAllCache();
+}
+
+void DispensarymedicineScene::onKeypadBackHandler() {
+    getButtonLayer().onBackButton();
 }
 
 } // namespace kelvora::dispensarymedicine

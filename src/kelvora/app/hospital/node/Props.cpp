@@ -21,8 +21,11 @@ void furnishHospital() {
     registerShelves(registry);
     registerWater(registry);
 
+    // Floor N is furnished from the Nth.
+    constexpr std::array<const char*, Floor::kCount> kLayouts{"layouts/Config1", "layouts/Config2", "layouts/Config3",
+                                                              "layouts/Config4", "layouts/Config5"};
     for (int floor = 1; floor <= Floor::kCount; ++floor) {
-        LifeTool::loadLayouts(MainLayer::kSceneId, floor, "layouts/Config" + std::to_string(floor));
+        LifeTool::loadLayouts(MainLayer::kSceneId, floor, kLayouts[floor - 1]);
     }
     LifeTool::mendSavedWorld();
 }

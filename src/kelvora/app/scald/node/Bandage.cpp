@@ -13,9 +13,6 @@ using namespace duredirodoz;
 namespace {
 
 constexpr Size kSize{46, 67.5};
-/// The roll is small, and the fingers that grab it are not exact.
-constexpr double kReachX = 3;
-constexpr double kReachY = 2.2;
 
 constexpr int kStripsPerFinger = 3;
 constexpr double kStripPause = 0.5;
@@ -35,9 +32,7 @@ Bandage::Bandage(SpreadDrug& main)
     _body->p(centre());
     _body->bindTouch({.fnBegan = [this](const Touch& touch) { return onBodyBegan(touch); },
                       .fnMoved = [this](const Touch& touch) { return onBodyMoved(touch); },
-                      .fnEnded = [this](const Touch&) { openGuideAct(); },
-                      .rectFactorX = kReachX,
-                      .rectFactorY = kReachY});
+                      .fnEnded = [this](const Touch&) { openGuideAct(); }});
 }
 
 void Bandage::enter(Vec2 pos, Callback entered) {

@@ -114,8 +114,6 @@ void Hand::loadDrug() {
     for (const Vec2 place : kOintment) D::img(D::numbered("scald/hand/drug/", ++finger)).to(*this).p(place);
     _render = make<Canvas>(contentSize()).to(*this, kCoverZ).p(centre());
     _render->stamp(image(), {.position = centre()}).stamp(_scar->image(), {.position = kScarPos});
-    // The canvas shows the sores from now on, so that the ointment covers them.
-    _scar->hide();
     _setEraseList = CheckPoints(kCheckPoints, kRubReach);
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr const char* TAG = "Hand";
 
     struct Params {
-        /// "white", "yellow" or "black", or an animal's name, as `getRoleHands` gives it.
+        /// "white", "yellow" or "black", as `getRoleSkin` gives it.
         std::string skin;
         /// The look of the cooling stage: red, steaming, and ready to be soaked.
         bool isRedness = false;

@@ -50,8 +50,7 @@ void Scissors::onPickUp() {
 }
 
 void Scissors::onDrag() {
-    const std::optional<double> distance = _main.scissorsJudge(tip());
-    if (!distance || *distance > kSnipReach) return;
+    if (_main.scissorsJudge(tip()) > kSnipReach) return;
     lock();
     _main.croppinEvnet();
 }

@@ -51,7 +51,7 @@ void SpreadDrug::onRender() {
     Sprite& backdrop = loadBackdrop(*this, "scald/spread/bg/1.png");
     _decor = D::img("scald/spread/bg/decor.png").to(backdrop).p(kDecorPos);
     _hand = make<Hand>(
-                Hand::Params{.skin = _main.getRoleHands(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
+                Hand::Params{.skin = _main.getRoleSkin(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
                 .to(*this, kHandZ);
     _hand->loadDrug();
 
@@ -139,9 +139,9 @@ void SpreadDrug::scissorsEnter() {
     _scissors->enter(Vec2{V.w, V.ch} + kScissorsFromRight, _bandage->rotate());
 }
 
-std::optional<double> SpreadDrug::scissorsJudge(Vec2 pos) const {
+double SpreadDrug::scissorsJudge(Vec2 pos) const {
     const Node* cutLine = _bandage ? _bandage->getCroppingLine() : nullptr;
-    if (!cutLine) return std::nullopt;
+    if (!cutLine) return 0;
     return PT::distance(pos, cutLine->worldpoint());
 }
 

@@ -35,8 +35,9 @@ public:
     void bindFinished();
     void nextBandage();
     void scissorsEnter();
-    /// How far a world point is from the cut line; nothing while there is no line.
-    std::optional<double> scissorsJudge(Vec2 pos) const;
+    /// How far a world point is from the cut line; 0 while there is no line, which the scissors, locked until the
+    /// line is laid, never ask.
+    double scissorsJudge(Vec2 pos) const;
     /// The scissors are at the line.
     void croppinEvnet();
     void nextThumb();

@@ -51,15 +51,16 @@ void Sprinkler::moveIn() {
 
 void Sprinkler::finishEvent(Callback gone) {
     lock();
-    stopWater();
+    if (waterParticle) waterParticle->stopSystem();
+    // The sound fades as on a release, and dies away after the head has gone.
+    sound::voiceFadeOut(_spryWaterEffect.release(), kFadeSeconds);
     _burial.stop();
     _handWater.remove();
-    // The head owns the shower sound, so it stays, off the screen, until that has faded.
     line({A::moveTo(kSlideSeconds, {V.w + kOffScreen, py()}), A::fn([this] {
               drawHose();
               _updataSch.stop();
           }),
-          A::fn(std::move(gone)), A::delay(kFadeSeconds - kSlideSeconds), A::remove()});
+          A::fn(std::move(gone)), A::remove()});
 }
 
 void Sprinkler::tick() {
@@ -88,7 +89,7 @@ void Sprinkler::onPickUp() {
         sound::voiceFadeTo(_spryWaterEffect, 1, 0);
     } else {
         waterParticle = Tool::createParticle("chongxi", *this, false).p(kNozzlePos).z(-1);
-        _spryWaterEffect = soundEffect::playEffect("sfx29803043", true);
+        _spryWaterEffect = soundEffect::playEffect("sfx29803043");
     }
 }
 

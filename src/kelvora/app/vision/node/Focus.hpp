@@ -55,7 +55,7 @@ private:
     Action _lineGuide;
     Action _blink;
     Action _actionTime;
-    HeldSound _focusEffect{"sfx29803022"};
+    HeldSound _focusEffect{"sfx29803022", HeldSound::Play::Once};
 };
 
 } // namespace kelvora::vision

@@ -1,15 +1,11 @@
 #include "kelvora/app/vision/node/Optometry.hpp"
 
-#include <algorithm>
-#include <optional>
-
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/Sound.hpp"
 #include "duredirodoz/U.hpp"
 #include "duredirodoz/V.hpp"
 #include "engine/scene/ClippingNode.hpp"
-#include "host/roles/Cast.hpp"
 #include "kelvora/app/vision/node/Focus.hpp"
 #include "kelvora/app/vision/node/Rocker.hpp"
 
@@ -39,34 +35,6 @@ constexpr double kEyeSlide = 500;
 const std::string kNumbers = "vision/optometry/number/";
 const std::string kFace = "vision/optometry/computer/face/";
 
-/// How one patient's face shows on the refractometer's screen: their own eye, and fur where they have it.
-struct Look {
-    std::string eye;
-    std::optional<Color> fur;
-};
-
-struct SpecialLook {
-    std::string_view name;
-    const char* eye;
-    std::optional<Color> fur;
-};
-
-/// The grandparents' silver brows and the three animals' eyes and fur.
-constexpr SpecialLook kSpecialLooks[] = {
-    {"10", "eye/silver-lashes.png", {}},         {"12", "eye/silver.png", {}},
-    {"21", "eye/rabbit.png", {{255, 250, 243}}}, {"22", "eye/fox.png", {{247, 154, 85}}},
-    {"23", "eye/dragon.png", {{147, 220, 140}}},
-};
-
-Look lookOf(const std::string& name) {
-    if (const auto* special = std::ranges::find(kSpecialLooks, name, &SpecialLook::name);
-        special != std::end(kSpecialLooks)) {
-        return {kFace + special->eye, special->fur};
-    }
-    const host::CastMember* member = host::findCastMember(name);
-    return {kFace + (member && member->eyes == "lashes" ? "eye/lashes.png" : "2.png"), {}};
-}
-
 } // namespace
 
 void Optometry::onRender() {
@@ -95,9 +63,8 @@ Sprite& Optometry::loadColumn(int eye) {
 
 void Optometry::loadFace() {
     _mclip = make<ClippingNode>(D::img("vision/optometry/computer/2.png")).to(*_computer, -1).p(317, 352);
-    const Look look = lookOf(_main.getRoleInfo().params.text("name"));
-    Sprite& face = D::img(kFace + "1.png").to(*_mclip).color(look.fur.value_or(getRoleSkinColor()));
-    const auto eyeAt = [&face, &look](double x) -> Sprite& { return D::img(look.eye).to(face).p(x, 161); };
+    Sprite& face = D::img(kFace + "1.png").to(*_mclip).color(getRoleSkinColor());
+    const auto eyeAt = [&face](double x) -> Sprite& { return D::img(kFace + "2.png").to(face).p(x, 161); };
     _eyes = {eyeAt(300), eyeAt(819).flipX(true)};
 }
 

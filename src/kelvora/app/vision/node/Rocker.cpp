@@ -34,7 +34,6 @@ BeganSign Rocker::onTouchBegan(const Touch& touch) {
     _canTouch = false;
     _isTouch = true;
     stopRockerGuide();
-    stopRevocer(); // The swing back after a hint would fight the finger.
     _centerPos = touch.point;
     if (!_focusTimer) _focusTimer = cycle({A::delay(kTickSeconds), A::fn([this] { steer(); })});
     return SIGN_TOUCH_BEGAN_SWALLOWS;

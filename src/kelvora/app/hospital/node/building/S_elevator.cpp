@@ -12,7 +12,8 @@ const std::string kFolder = "hospital/static/elevator/";
 
 /// The opening in the frame.
 constexpr Rect kDoorway{20, 4, 220, 316};
-constexpr Vec2 kDigitPoint{130, 349};
+/// On the left of the frame's top, where the phone, in the screen's top right corner, leaves it in view.
+constexpr Vec2 kDigitPoint{66, 349};
 constexpr double kDigitScale = 0.8;
 constexpr double kDoorDepth = 600;
 constexpr double kDoorTravel = 102;

@@ -43,6 +43,7 @@ Answer S_baseInspectBed::staticJudgeNode(Movable& node) {
 
 void S_baseInspectBed::bedPlaceRole(Role& role, bool noSnd) {
     _status = Occupied;
+    role._bsuperId = _myInfo.id;
     role.lieLeftAction(noSnd);
 }
 
@@ -52,6 +53,7 @@ void S_baseInspectBed::partNodeFall(Role& role) {
 
 void S_baseInspectBed::roleTouchBegan(Role& role) {
     _status = Free;
+    role._bsuperId.clear();
     role.setIgnoreDetect();
     role.recovery();
 }

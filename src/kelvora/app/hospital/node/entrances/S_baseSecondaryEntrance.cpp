@@ -68,6 +68,7 @@ void S_baseSecondaryEntrance::loadTaskTip() {
 }
 
 void S_baseSecondaryEntrance::openTip() {
+    _openTip = true;
     _tip->stopAllActions();
     _tip->show().line({A::easing(A::backOut, A::scaleTo(kTipPopSeconds, 1)), A::fn([this] { breathAct(); })});
 }

@@ -39,6 +39,8 @@ private:
     void breathAct();
 
     Ref<Sprite> _tip;
+    /// The tip has been opened.
+    bool _openTip = false;
     Action _tipBreath;
     bool _isTouch = false;
 };

@@ -10,19 +10,9 @@ constexpr int kNoteValue = 100;
 constexpr Vec2 kSlotFront{124.0, 175.5};
 constexpr Vec2 kSlot{118, 175};
 constexpr Vec2 kTray{118, 30};
-/// The notes fan out this far to either side, and pile up, so that they can be counted.
-constexpr double kScatter = 20;
-constexpr double kPileStep = 5;
-constexpr double kHighestPile = 30;
-/// By then the curtain has opened and the badge has left the middle of the screen.
-constexpr double kSecondsToFirstNote = 1.8;
+/// Each note lands this far at most to either side of the tray's middle.
+constexpr int kScatter = 20;
 constexpr double kSecondsBetweenNotes = 0.1;
-
-Vec2 placeInTray(int index, int count) {
-    if (count == 1) return kTray;
-    const double share = index / (count - 1.0);
-    return kTray + Vec2{std::lerp(-kScatter, kScatter, share), std::min(index * kPileStep, share * kHighestPile)};
-}
 
 Step flutterTo(Vec2 target, double size) {
     const int side = N::randomExcept(-1, 1, {0});
@@ -47,14 +37,14 @@ void S_entrance_atm::finishFeedbackEvent(const SecondLayerInfo& info) {
 
 void S_entrance_atm::createBanknote(int count) {
     for (int index = 0; index < count; ++index) {
-        const Vec2 target = placeInTray(index, count);
+        const Vec2 target = kTray + Vec2{static_cast<double>(N::random(-kScatter, kScatter)), 0};
         const Params params{
             {"position", target}, {"imgName", "common/money/banknote_100.png"}, {"tag", D_coin::Banknote}};
         auto& note = LifeTool::loadUI<D_coin>(params, *this);
         LifeTool::saveData(note);
-        note.rotate(90).scale(0.8).p(kSlot).hide();
-        note.line({A::delay(kSecondsToFirstNote + index * kSecondsBetweenNotes), A::show(), A::moveBy(0.2, {0, -50}),
-                   flutterTo(target, note._size), A::fn([&note] { note.updateNodeData(); })});
+        note.rotate(90).scale(0.8).p(kSlot);
+        note.line({A::delay(index * kSecondsBetweenNotes), A::moveBy(0.2, {0, -50}), flutterTo(target, note._size),
+                   A::fn([&note] { note.updateNodeData(); })});
     }
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr double kTileX[Scenery::kTileCount] = {0, 1024, 2047, 3070, 4092, 5113};
 constexpr double kFirstTileZ = -9994;
 constexpr Vec2 kDoor{5800, 390};
-constexpr Vec2 kBalloon{5905, 200};
+/// Its foot gives it the depth -2810.
+constexpr Vec2 kBalloon{5905, 281};
 
 } // namespace
 

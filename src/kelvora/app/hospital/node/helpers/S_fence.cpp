@@ -12,7 +12,14 @@ constexpr Size kSizeOfTag1{170, 200};
 
 S_fence::S_fence(const Params& params) : StaticNode(params) {
     _categoryName = "s_fence";
-    if (_tag == 1) contentSize(kSizeOfTag1);
+}
+
+void S_fence::loadOther() {
+    if (_tag == 1) loadOther1();
+}
+
+void S_fence::loadOther1() {
+    contentSize(kSizeOfTag1);
 }
 
 Answer S_fence::staticJudgeNode(Movable& node) {

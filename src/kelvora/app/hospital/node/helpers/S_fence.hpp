@@ -11,7 +11,12 @@ public:
 
     explicit S_fence(const Params& params);
 
+    /// Only the first kind has a size of its own.
+    void loadOther() override;
     Answer staticJudgeNode(Movable& node) override;
+
+private:
+    void loadOther1();
 };
 
 } // namespace kelvora::hospital

@@ -9,9 +9,8 @@ constexpr double kDepth = 20;
 
 } // namespace
 
-S_place_area::S_place_area(const Params& params) : StaticNode(params) {
+S_place_area::S_place_area(const Params& params) : StaticNode(params), _contentSize(params.size("contentSize")) {
     _categoryName = "s_place_area";
-    contentSize(params.size("contentSize"));
 }
 
 Answer S_place_area::staticJudgeNode(Movable& node) {

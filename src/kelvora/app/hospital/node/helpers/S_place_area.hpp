@@ -11,7 +11,11 @@ public:
 
     explicit S_place_area(const Params& params);
 
+    void loadOther() override { contentSize(_contentSize); }
     Answer staticJudgeNode(Movable& node) override;
+
+private:
+    const Size _contentSize;
 };
 
 } // namespace kelvora::hospital

@@ -11,9 +11,8 @@ constexpr double kFrontDepth = 500;
 
 } // namespace
 
-SoftPlace::SoftPlace(const Params& params) : StaticNode(params) {
+SoftPlace::SoftPlace(const Params& params) : StaticNode(params), _contentSize(params.size("contentSize")) {
     _canPlaceRole = true;
-    contentSize(params.size("contentSize"));
 }
 
 Answer SoftPlace::placeFloorAct(Movable& node, const Hop& hop) {

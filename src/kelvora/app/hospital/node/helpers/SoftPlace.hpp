@@ -30,6 +30,10 @@ protected:
     static constexpr double kDepth = 40;
 
     explicit SoftPlace(const Params& params);
+    void loadOther() override { contentSize(_contentSize); }
+
+private:
+    const Size _contentSize;
 };
 
 } // namespace kelvora::hospital

@@ -57,20 +57,17 @@ void PopupElevator::onRender() {
 }
 
 void PopupElevator::loadRow(int floor, double y) {
-    Sprite& row = D::img().to(*_frame, 1).p(kRowX, y);
+    Sprite& row = D::img().to(*_frame, 1).p(kRowX, y).scale(_btnSize);
     D::img(digitOf(floor)).to(row).p(kDigitPoint);
     Sprite& icon = D::img(D::numbered("common/elevator/s2_", floor + 1)).to(*_frame, kIconDepth);
     icon.p(kIconX, y).color(kIconTint);
     _items[floor] = row;
     if (floor == mainLayer()._nowIndex) return;
 
-    // A child who cannot read the digit taps the picture.
-    const auto chosen = [this, floor](const Touch&) {
+    row.bindTouch({.fnBegan = [this, floor](const Touch&) {
         choose(floor);
         return SIGN_TOUCH_BEGAN_SWALLOWS;
-    };
-    row.bindTouch({.fnBegan = chosen});
-    icon.bindTouch({.fnBegan = chosen});
+    }});
 }
 
 void PopupElevator::highlight(int floor) {
@@ -85,11 +82,12 @@ void PopupElevator::choose(int floor) {
     soundEffect::playEffect("sfx26104021");
     highlight(floor);
     mainLayer()._isFloorScroll = true;
-    _items.at(floor)->line({A::scaleTo(kPressSeconds, 0.8), A::scaleTo(kPressSeconds, 1), A::fn([this, floor] {
-                                quit(true);
-                                if (mainLayer()._elevator) mainLayer()._elevator->roleChangeFloor(floor);
-                                ride(floor);
-                            })});
+    _items.at(floor)->line(
+        {A::scaleTo(kPressSeconds, 0.8 * _btnSize), A::scaleTo(kPressSeconds, _btnSize), A::fn([this, floor] {
+             quit(true);
+             if (mainLayer()._elevator) mainLayer()._elevator->roleChangeFloor(floor);
+             ride(floor);
+         })});
 }
 
 void PopupElevator::playPopupSnd(bool isEnd) {

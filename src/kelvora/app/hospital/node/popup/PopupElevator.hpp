@@ -16,6 +16,8 @@ public:
 
     /// The picture of a floor's digit.
     static std::string digitOf(int floor);
+    /// The row that a tap chooses the floor by.
+    const Sprite& rowOf(int floor) const { return *_items.at(floor); }
 
 protected:
     void playPopupSnd(bool isEnd) override;
@@ -27,6 +29,8 @@ private:
     void choose(int floor);
 
     std::map<int, Ref<Sprite>> _items;
+    /// The scale of the rows, which every row scale multiplies.
+    const double _btnSize = 1;
     bool _isChosen = false;
 };
 

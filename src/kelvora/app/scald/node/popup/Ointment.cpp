@@ -28,8 +28,6 @@ constexpr Vec2 kSwipeGuideTo{330, 30};
 constexpr Vec2 kTapGuidePos{180, 130};
 constexpr double kGuideWait = 3;
 
-/// The cap takes a swipe that begins where the guide's does, well above it.
-constexpr double kLidReach = 2;
 constexpr double kTwistLength = 50;
 constexpr int kTwists = 3;
 constexpr int kTwistFrames = 3;
@@ -62,9 +60,7 @@ void Ointment::onStart() {
     bindTouch();
     _lid->bindTouch({.fnBegan = [this](const Touch&) { return onLidBegan(); },
                      .fnMoved = [this](const Touch& touch) { return onLidMoved(touch); },
-                     .fnEnded = [this](const Touch&) { delayOpenGuide(); },
-                     .rectFactorX = kLidReach,
-                     .rectFactorY = kLidReach});
+                     .fnEnded = [this](const Touch&) { delayOpenGuide(); }});
 }
 
 BeganSign Ointment::onLidBegan() {

@@ -14,7 +14,7 @@ struct ElevatorTest : support::HospitalTest {
         game().wait(0.6);
     }
 
-    void tapRow(int floor) { game().tap(*game().findPicture("elevator/s2_" + std::to_string(floor + 1))); }
+    void tapRow(int floor) { game().tap(game().find<PopupElevator>()->rowOf(floor)); }
 };
 
 TEST_F(ElevatorTest, APassengerRidesToEveryFloorWithWhatItHolds) {

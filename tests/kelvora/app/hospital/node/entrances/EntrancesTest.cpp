@@ -112,7 +112,8 @@ TEST_F(EntrancesTest, TheCashMachinePaysWholeBanknotesThatStay) {
     ASSERT_EQ(notes.size(), 2);
     for (const D_coin* note : notes) {
         EXPECT_NEAR(note->px(), 118, 20);
-        EXPECT_NEAR(note->py(), 30, 5);
+        EXPECT_EQ(note->px(), std::round(note->px())) << "a whole number of points from the middle";
+        EXPECT_NEAR(note->py(), 30, 1e-9);
     }
     carry(*notes.back(), atm, {125, 200});
     EXPECT_TRUE(isOnFloor(*notes.back()));
@@ -167,7 +168,7 @@ TEST_F(EntrancesTest, TheBedTakesOnePatientEmptyHandedAndSmallThings) {
     EXPECT_EQ(again(id)._status, Role::LyingFlat);
     Movable& toy = spawn("D_toy");
     carry(toy, bed, {5, 30});
-    EXPECT_LT((bottomIn(toy, bed) - Vec2{20 + toy.cw() / 2, 80}).length(), 0.01);
+    EXPECT_LT((bottomIn(toy, bed) - Vec2{20 + carriedSize(toy).w / 2, 80}).length(), 0.01);
     Role& second = spawnRole("2");
     carry(second, bed, {200, 100});
     EXPECT_TRUE(isOnFloor(second));
@@ -203,7 +204,7 @@ TEST_F(EntrancesTest, TheBasinFillsItsCupAndRocksWhatLiesInIt) {
 TEST_F(EntrancesTest, TheBasinRefusesWhatIsTooBigOrTooMuch) {
     open(1);
     S_entrance_scald& basin = prop<S_entrance_scald>();
-    Movable& wide = spawn("D_toy", {{"tag", 19}, {"size", 1.5}});
+    Movable& wide = spawn("D_toy", {{"tag", 19}, {"size", 1.5 / VOSPEL_BG_SCALE2}});
     carry(wide, basin, {90, 100});
     EXPECT_NE(wide.holder(), &basin);
     for (int count = 0; count < 8; ++count) carry(spawn("D_coin"), basin, {90, 100}, 0.3);

@@ -17,7 +17,8 @@ constexpr int kBall = 2;
 constexpr double kBallWidth = 52;
 
 struct HelpersTest : support::HospitalTest {
-    Movable& ball() { return spawn("D_toy", {{"tag", kBall}}); }
+    /// It measures `kBallWidth` on the screen, by which props judge it, whatever the shape.
+    Movable& ball() { return spawn("D_toy", {{"tag", kBall}, {"size", 1 / VOSPEL_BG_SCALE2}}); }
 
     struct Case {
         Vec2 released;
@@ -95,8 +96,10 @@ TEST_F(HelpersTest, FencesPartitionsAndColumnsKeepThingsOutOfThemselves) {
     };
     EXPECT_NEAR(landsAt(fence, {100, 50}).x, 170 + kBallWidth / 2, 0.01);
     EXPECT_NEAR(landsAt(fence, {100, -30}).x, 100, 0.01);
-    EXPECT_NEAR(landsAt(partition, {44, 300}).x, -kBallWidth / 2, 0.01);
-    EXPECT_NEAR(landsAt(partition, {46, 300}).x, 90 + kBallWidth / 2, 0.01);
+    // The partition puts it beside itself by its width on the floor.
+    const double floorHalf = thing.cw() * thing._size / 2;
+    EXPECT_NEAR(landsAt(partition, {44, 300}).x, -floorHalf, 0.01);
+    EXPECT_NEAR(landsAt(partition, {46, 300}).x, 90 + floorHalf, 0.01);
 
     open(1);
     Movable& other = ball();

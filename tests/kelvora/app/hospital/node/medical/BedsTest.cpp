@@ -145,7 +145,7 @@ TEST_F(BedsTest, SmallThingsGoOnTheMattress) {
     auto& bed = prop<S_hospitalBedstead>();
     auto& toy = spawn("D_toy");
     carry(toy, bed, {300, 150});
-    EXPECT_NEAR(bottomIn(toy, bed).x, 275 - toy.cw() / 2, 0.01);
+    EXPECT_NEAR(bottomIn(toy, bed).x, 275 - carriedSize(toy).w / 2, 0.01);
     EXPECT_NEAR(bottomIn(toy, bed).y, 140, 0.01);
     carry(toy, bed, {150, 60});
     EXPECT_TRUE(isOnFloor(toy));

@@ -57,7 +57,7 @@ TEST_F(MachinesTest, AScanPrintsAFilmThatShinesInTheLightBox) {
     D_ct_film& film = *printed().front();
     const RecordId id = film._myInfo.id;
     carry(film, prop<S_ct_view>(), {230, 60});
-    EXPECT_LT((film.point() - Vec2{222 - film.cw() / 2, 30}).length(), 0.01);
+    EXPECT_LT((film.point() - Vec2{222 - carriedSize(film).w / 2, 30}).length(), 0.01);
     EXPECT_EQ(film._status, D_ct_film::Lit);
     tapOn(prop<S_ct_view>(), Vec2{119, 140});
     EXPECT_EQ(film._status, D_ct_film::Dim);
@@ -205,7 +205,7 @@ TEST_F(MachinesTest, TheAmbulanceSortsItsLoadAndKeepsItsBeacon) {
     EXPECT_NEAR(bottomIn(cup, cabin).y, 40, 0.01);
     Role& patient = spawnRole();
     carry(patient, cabin, {504, 60});
-    EXPECT_LT((patient.point() - Vec2{505 - patient.cw() / 2, 40}).length(), 0.01);
+    EXPECT_LT((patient.point() - Vec2{505 - carriedSize(patient).w / 2, 40}).length(), 0.01);
     carry(patient, cabin, {506, 60});
     EXPECT_TRUE(isOnFloor(patient));
 

@@ -43,7 +43,7 @@ void S_baseDrawer::slide(Vec2 offset) {
 Drop S_baseDrawer::measure(Movable& node) {
     Drop drop(*this, node, DropBox::Whole);
     const Rect own = node.getInteractiveBox();
-    drop.at(toLocal({own.x, own.y}) + Vec2{drop.w / 2, 0});
+    drop.at(toLocal({own.x + drop.w / 2, own.y}));
     return drop;
 }
 

@@ -33,9 +33,10 @@ struct Case {
 };
 
 struct CabinetsTest : support::HospitalTest {
+    /// Props judge what is dropped by its size on the screen: the block measures `size` there, whatever the shape.
     Movable& block(Size size = kSmall) {
         Movable& item = spawn("D_toy", {{"tag", 5}});
-        item.contentSize(size);
+        item.contentSize({size.w / VOSPEL_BG_SCALE2, size.h / VOSPEL_BG_SCALE2});
         return item;
     }
 
@@ -101,7 +102,7 @@ TEST_F(CabinetsTest, GridLeansATrophyAndLetsGoOfARole) {
     Movable& trophy = spawn("D_trophy");
     carry(trophy, grid, {90, 40});
     EXPECT_EQ(trophy.rotate(), 10);
-    EXPECT_NEAR(trophy.px(), 60 - trophy.cw() / 2, 0.01);
+    EXPECT_NEAR(trophy.px(), 60 - trophy.cw() * VOSPEL_BG_SCALE2 / 2, 0.01);
 
     Role& baby = spawnRole("32");
     baby.contentSize({90, baby.ch()});
@@ -198,7 +199,7 @@ TEST_F(CabinetsTest, AnOversizedFirstAidCaseFitsACupboardOnlyWhileOpened) {
     tapEvery<S_cabinet3door>();
     for (const int openTag : {1, 2}) {
         auto& cabinet = prop<S_floor1cabinet3>();
-        Movable& box = spawn("D_medicalbox", {{"openTag", openTag}, {"size", 1.6}});
+        Movable& box = spawn("D_medicalbox", {{"openTag", openTag}, {"size", 1.6 / VOSPEL_BG_SCALE2}});
         const bool opened = box.image().ends_with("open.png");
         EXPECT_EQ(opened, openTag == 2);
         carry(box, cabinet, {240, 20});

@@ -136,7 +136,7 @@ TEST_F(PickUpDeskTest, LeavingJustAfterTheWrappingLosesNothing) {
 TEST_F(PickUpDeskTest, PetsLargeThingsAndWhatIsTakenBackInTimeStayUnwrapped) {
     open(1);
     auto& desk = prop<S_desk1_3>();
-    for (const LayoutEntry& entry : {LayoutEntry{"D_pet"}, {"D_book", {{"size", 2}}}}) {
+    for (const LayoutEntry& entry : {LayoutEntry{"D_pet"}, {"D_book", {{"size", 2 / VOSPEL_BG_SCALE2}}}}) {
         Movable& item = spawn(entry);
         carry(item, desk, kOnTheMat);
         EXPECT_EQ(item.holder(), &desk) << entry.node;

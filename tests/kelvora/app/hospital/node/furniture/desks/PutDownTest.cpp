@@ -113,7 +113,8 @@ TEST_F(PutDownTest, ThingsRestInTheirZonesOrOnTheFloorAndStayThere) {
         std::vector<std::pair<Release, RecordId>> done;
         for (const Release& release : kReleases) {
             if (release.floor != floor) continue;
-            Movable& book = spawn("D_book", {{"size", release.size}});
+            // Props judge what is dropped by its size on the screen: the book measures the same there on every shape.
+            Movable& book = spawn("D_book", {{"size", release.size / VOSPEL_BG_SCALE2}});
             carry(book, propOf(release.prop), release.at);
             expectResult(release, book);
             done.emplace_back(release, book._myInfo.id);
@@ -122,6 +123,19 @@ TEST_F(PutDownTest, ThingsRestInTheirZonesOrOnTheFloorAndStayThere) {
         for (const auto& [release, id] : done) expectResult(release, again(id));
         restart();
         for (const auto& [release, id] : done) expectResult(release, again(id));
+    }
+}
+
+TEST_F(PutDownTest, OnWideScreensTheBookshelfTakesTheXylophoneAsItMeasuresThere) {
+    for (const Size shape : {Size{1280, 720}, Size{1680, 720}}) {
+        SCOPED_TRACE(shape.w);
+        open(3, {.size = shape});
+        clearFloor();
+        Movable& xylophone = spawn("D_toy", {{"tag", 37}});
+        ASSERT_THAT(xylophone.image(), testing::HasSubstr("xylophone"));
+        StaticNode& shelf = propOf("S_bookshelf");
+        carry(xylophone, shelf, {shelf.cw() / 2, 40});
+        EXPECT_EQ(xylophone.holder(), &shelf);
     }
 }
 
