@@ -55,6 +55,57 @@ std::vector<NodeRecord> inOrder(std::vector<NodeRecord> records) {
 
 SavedWorld::SavedWorld() : _lastOrder(kFirstOrderOfPlay) {
     for (const auto& [id, row] : SaveFile::Rows(SaveFile::get().rows(kTable))) read(id, row);
+    flattenDeepChains();
+    SaveFile::get().watch(kTable, [this](const std::string& id) { reread(id); });
+}
+
+SavedWorld::~SavedWorld() {
+    SaveFile::get().unwatch(kTable);
+}
+
+void SavedWorld::reread(const RecordId& id) {
+    forget(id);
+    _gone.erase(id);
+    const std::optional<std::string> row = SaveFile::get().text(kTable, id);
+    if (row == kGoneRow) {
+        _gone.insert(id);
+    } else if (const auto record = row ? fromRow(id, *row) : std::nullopt) {
+        keep(*record);
+    } else if (const auto seed = _seeds.find(id); seed != _seeds.end()) {
+        NodeRecord placed = seed->second;
+        if (const NodeRecord* holder = find(placed.parentId)) placed.nowIndex = holder->nowIndex;
+        keep(placed);
+    }
+    if (onRestored) onRestored(id);
+}
+
+void SavedWorld::flattenDeepChains() {
+    int flattened = 0;
+    std::vector<RecordId> ids;
+    for (const auto& [id, record] : _records) ids.push_back(id);
+    for (const RecordId& id : ids) {
+        std::vector<const NodeRecord*> chain{find(id)};
+        while (chain.size() <= kDeepest + 1) {
+            const NodeRecord* holder = find(chain.back()->parentId);
+            if (!holder) break;
+            chain.push_back(holder);
+        }
+        if (chain.size() <= kDeepest + 1) continue;
+        // A ring of holders is no chain; building the floor breaks it.
+        const auto isRepeated = [&](const NodeRecord* record) { return std::ranges::count(chain, record) > 1; };
+        if (std::ranges::any_of(chain, isRepeated)) continue;
+
+        NodeRecord record = *chain.front();
+        const NodeRecord* top = chain.back();
+        record.parentId.clear();
+        const double x = top->parentId.empty() ? top->params.point("position").x : 0;
+        record.params.set("position", Vec2{x, 0}).set("z", nullptr).set("loc", nullptr);
+        store(record);
+        ++flattened;
+    }
+    if (flattened > 0) {
+        log::warning(std::to_string(flattened) + " saved records held too deeply are set on the floor");
+    }
 }
 
 void SavedWorld::read(const RecordId& id, const std::string& row) {
@@ -120,29 +171,40 @@ std::vector<NodeRecord> SavedWorld::onFloor(const std::string& sceneId, int floo
 }
 
 void SavedWorld::store(const NodeRecord& record) {
-    const NodeRecord* before = find(record.id);
-    if (before && *before == record) return;
-    _gone.erase(record.id);
-    keep(record);
-    SaveFile::get().put(kTable, record.id, toRow(record));
+    // Without recursion, since what is held may go deep in a damaged save.
+    std::vector<NodeRecord> pending{record};
+    while (!pending.empty()) {
+        const NodeRecord next = std::move(pending.back());
+        pending.pop_back();
+        const NodeRecord* before = find(next.id);
+        if (before && *before == next) continue;
+        _gone.erase(next.id);
+        keep(next);
+        SaveFile::get().put(kTable, next.id, toRow(next));
 
-    for (NodeRecord child : childrenOf(record.id)) {
-        child.sceneId = record.sceneId;
-        child.nowIndex = record.nowIndex;
-        store(child);
+        for (NodeRecord& child : childrenOf(next.id)) {
+            child.sceneId = next.sceneId;
+            child.nowIndex = next.nowIndex;
+            pending.push_back(std::move(child));
+        }
     }
 }
 
 void SavedWorld::erase(const RecordId& id) {
-    if (id.empty()) return;
-    forget(id);
-    if (_seeds.contains(id)) {
-        _gone.insert(id);
-        SaveFile::get().put(kTable, id, kGoneRow);
-    } else {
-        SaveFile::get().erase(kTable, id);
+    std::vector<RecordId> pending{id};
+    while (!pending.empty()) {
+        const RecordId next = std::move(pending.back());
+        pending.pop_back();
+        if (next.empty()) continue;
+        forget(next);
+        if (_seeds.contains(next)) {
+            _gone.insert(next);
+            SaveFile::get().put(kTable, next, kGoneRow);
+        } else {
+            SaveFile::get().erase(kTable, next);
+        }
+        for (const NodeRecord& child : childrenOf(next)) pending.push_back(child.id);
     }
-    for (const NodeRecord& child : childrenOf(id)) erase(child.id);
 }
 
 void SavedWorld::keep(const NodeRecord& record) {
