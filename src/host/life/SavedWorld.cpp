@@ -80,31 +80,48 @@ void SavedWorld::reread(const RecordId& id) {
 }
 
 void SavedWorld::flattenDeepChains() {
-    int flattened = 0;
-    std::vector<RecordId> ids;
-    for (const auto& [id, record] : _records) ids.push_back(id);
-    for (const RecordId& id : ids) {
-        std::vector<const NodeRecord*> chain{find(id)};
-        while (chain.size() <= kDeepest + 1) {
-            const NodeRecord* holder = find(chain.back()->parentId);
-            if (!holder) break;
-            chain.push_back(holder);
+    // How many holders each record has above it; none for one in a ring of holders, which building the floor breaks.
+    std::map<RecordId, std::optional<int>> depths;
+    for (const auto& [id, first] : _records) {
+        std::vector<const NodeRecord*> path;
+        std::set<RecordId> onPath;
+        std::optional<int> above = -1;
+        for (const NodeRecord* step = &first; step; step = find(step->parentId)) {
+            if (const auto known = depths.find(step->id); known != depths.end()) {
+                above = known->second;
+                break;
+            }
+            if (!onPath.insert(step->id).second) {
+                above.reset();
+                break;
+            }
+            path.push_back(step);
         }
-        if (chain.size() <= kDeepest + 1) continue;
-        // A ring of holders is no chain; building the floor breaks it.
-        const auto isRepeated = [&](const NodeRecord* record) { return std::ranges::count(chain, record) > 1; };
-        if (std::ranges::any_of(chain, isRepeated)) continue;
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            if (above) ++*above;
+            depths[(*step)->id] = above;
+        }
+    }
 
-        NodeRecord record = *chain.front();
-        const NodeRecord* top = chain.back();
+    // Cut every so many links, so that each piece is as deep as allowed; from the top down, so that each piece is
+    // set down where the one above it stands.
+    std::vector<std::pair<int, RecordId>> cuts;
+    for (const auto& [id, depth] : depths) {
+        if (depth && *depth > 0 && *depth % (kDeepest + 1) == 0) cuts.emplace_back(*depth, id);
+    }
+    std::ranges::sort(cuts);
+    for (const auto& [depth, id] : cuts) {
+        NodeRecord record = *find(id);
+        const NodeRecord* top = find(record.parentId);
+        for (int step = 0; step < kDeepest && top && find(top->parentId); ++step) top = find(top->parentId);
+        const double x = top && top->parentId.empty() ? top->params.point("position").x : 0;
         record.parentId.clear();
-        const double x = top->parentId.empty() ? top->params.point("position").x : 0;
         record.params.set("position", Vec2{x, 0}).set("z", nullptr).set("loc", nullptr);
         store(record);
-        ++flattened;
     }
-    if (flattened > 0) {
-        log::warning(std::to_string(flattened) + " saved records held too deeply are set on the floor");
+    if (!cuts.empty()) {
+        log::warning(std::to_string(cuts.size()) + " saved records held too deeply are set on the floor");
+        SaveFile::get().keepCopyAside("things are held in each other too deeply");
     }
 }
 
