@@ -106,14 +106,14 @@ void SaveFile::load() {
         read(Database::Access::ReadWrite);
     } catch (const Database::Error& error) {
         if (error.damaged) return setAside(error.what());
-        // Perhaps only writing is denied. Whatever the reason, the file stays as it is.
-        _mayWrite = false;
-        reportUnsaved(error.what());
         try {
             read(Database::Access::ReadOnly);
         } catch (const Database::Error& readError) {
-            if (readError.damaged) setAside(readError.what());
+            if (readError.damaged) return setAside(readError.what());
         }
+        // Perhaps only writing is denied. Whatever the reason, the file stays as it is.
+        _mayWrite = false;
+        reportUnsaved(error.what());
     }
 }
 
