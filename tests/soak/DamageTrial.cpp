@@ -363,6 +363,10 @@ Findings damageSaves(unsigned seed, int times) {
     return findings;
 }
 
+int kindsOfDamage() {
+    return static_cast<int>(std::size(kDamages));
+}
+
 Findings fillTheDisk(unsigned seed, int times) {
     Findings findings;
     Random random(seed);
