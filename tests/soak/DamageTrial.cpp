@@ -41,8 +41,8 @@ constexpr int kLongestChain = 20'000;
 /// In real seconds, however slow the machine.
 constexpr double kLongestOpen = 1;
 const std::string kWorld = "world";
-/// Beyond the ids that play gives.
-const std::string kChainIds = "n7";
+/// Unlike the ids that play gives.
+const std::string kChainIds = "chain-";
 const std::string kFragileId = "n80000000";
 
 template <class List>
@@ -137,11 +137,15 @@ std::string toyRow(const std::string& parentId, double x) {
         .dump();
 }
 
+/// How many links the last chain had.
+int chainLinks = 0;
+
 /// Toys in toys in toys, each in the one before.
 void deepChain(const fs::path& folder, Random& random) {
     SaveFile save(folder);
     std::string holder;
-    for (int link = random.integer(host::SavedWorld::kDeepest + 2, kLongestChain); link > 0; --link) {
+    chainLinks = random.integer(host::SavedWorld::kDeepest + 2, kLongestChain);
+    for (int link = chainLinks; link > 0; --link) {
         const std::string id = kChainIds + std::to_string(link);
         save.put(kWorld, id, toyRow(holder, holder.empty() ? random.integer(300, 1500) : 5));
         holder = id;
@@ -152,7 +156,7 @@ void deepChain(const fs::path& folder, Random& random) {
 void unbuildable(const fs::path& folder, Random& random) {
     SaveFile save(folder);
     json row = json::parse(toyRow("", random.integer(300, 1500)));
-    row["node"] = "D_fragile";
+    row["node"] = "D_fragile"; // Registered only where it is meant to break.
     save.put(kWorld, kFragileId, row.dump());
     for (const char* toy : {"1", "2"}) save.put(kWorld, kFragileId + toy, toyRow(kFragileId, 10));
 }
@@ -358,6 +362,13 @@ Findings damageSaves(unsigned seed, int times) {
         game.restart();
         if (filesAside(folder.path()) > before) findings.note("the damage outlasts a start");
         checkRecords(roles, findings);
+        if (damage.inflict == deepChain) {
+            const auto& records = host::LifeWorld::get().saved().records();
+            const auto links =
+                std::ranges::count_if(records, [](const auto& entry) { return entry.first.starts_with(kChainIds); });
+            if (links != chainLinks) findings.note("a deep chain has lost some of its links");
+            findings.figures["links of deep chains"] += static_cast<double>(links);
+        }
         noteFaults(game, findings);
     }
     return findings;
