@@ -21,9 +21,11 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Otherwise ccache would keep nothing that uses a precompiled header, or would hash that anew for every source.
-    # Paths below the source folder are hashed relative to it, so a second checkout reuses the first one's objects.
+    # Paths below the source folder are hashed relative to it, and the debug information names none, so a second
+    # checkout reuses the first one's objects.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=1
-        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+    add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=. -fno-working-directory)
 endif()
 
 # kelvora_precompile(<target> [<more headers>...])

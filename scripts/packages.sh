@@ -9,7 +9,7 @@ game_packages=(
     libfluidsynth-dev musescore-general-soundfont-small libsndfile1-dev
     libx11-dev libgtest-dev libgmock-dev
 )
-test_packages=(clang-format xvfb xauth xdotool)
+test_packages=(clang-format xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils appstream desktop-file-utils)
 
 # Installs those of the given packages that are missing, and says so.
 install_missing() {

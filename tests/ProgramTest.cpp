@@ -44,6 +44,14 @@ TEST(ProgramTest, TheInstalledGameRunsFromAnyFolderUntilItIsTerminated) {
     EXPECT_THAT(result.err, testing::Not(testing::ContainsRegex("ERROR|missing")));
 }
 
+TEST(ProgramTest, TheInstalledMenuEntryAndMetainfoAreValid) {
+    const auto result = runShell(R"sh(
+        cmake --install "$(dirname "$(command -v kelvora)")/.." --prefix "$PWD/a" >/dev/null || exit
+        desktop-file-validate a/share/applications/kelvora.desktop || exit
+        appstreamcli validate --no-net a/share/metainfo/org.kelvora.kelvora.metainfo.xml)sh");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 TEST(ProgramTest, WithoutASoundCardTheGameSaysOnlyThatItPlaysSilently) {
     if (const auto cards = support::runShell("grep -qsv 'no soundcards' /proc/asound/cards"); cards.exitCode == 0) {
         GTEST_SKIP() << "this machine has a sound card";

@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kIconFile = "icon.png";
+
 /// A window that has kept its size for this long is no longer being dragged.
 constexpr double kWindowRestSeconds = 0.5;
 
@@ -87,6 +89,11 @@ void Application::loadArchives() {
     files.onMissing = _options.onMissing;
     for (const char* folder : {"src/", "res/"}) files.addSearchPath(folder);
     for (const char* archive : {"res/box.bin", "res/zv.bin", "res/game.bin"}) files.loadArchive(archive);
+    if (_services->window) {
+        // The same picture as the desktop entry's, which only a desktop that knows the entry shows.
+        const auto icon = files.read(kIconFile);
+        icon ? _services->window->setIcon(*icon) : files.reportMissing(kIconFile);
+    }
 }
 
 void Application::installErrorHandler() {

@@ -34,6 +34,21 @@ Game::Game() {
     addMiniGame<atm::MainLayer>("atm");
     addMiniGame<fracture::MainLayer>("fracture");
     addMiniGame<car::MainLayer>("car");
+
+    // A scene that cannot be built leads back to the hospital, at the place to which its mini-game would return. A
+    // hospital that cannot be built there opens where a run begins, and one that cannot be built at all leaves an
+    // empty scene, which at least still runs.
+    sceneInstead = [this](const std::string& name, const std::any& params) -> engine::Owned<engine::Scene> {
+        if (name != "hospital") {
+            const auto* second = std::any_cast<SecondSceneParams>(&params);
+            return wrapScene("hospital", second ? HospitalSceneParams{.nowIndex = second->floorIndex,
+                                                                      .nowBgPoint = second->rootNodePoint}
+                                                : HospitalSceneParams{});
+        }
+        const auto* asked = std::any_cast<HospitalSceneParams>(&params);
+        if (asked && (asked->nowIndex || asked->nowBgPoint)) return wrapScene("hospital", HospitalSceneParams{});
+        return engine::make<engine::Scene>();
+    };
 }
 
 void Game::offerNewShape() {

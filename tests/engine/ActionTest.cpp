@@ -15,14 +15,15 @@ TEST_F(ActionTest, LeftoverTimeCarriesIntoTheNextStep) {
 }
 
 TEST_F(ActionTest, ACycleOfOneFrameOrOfNoLengthFiresOnceAStep) {
-    int before = 0, after = 0, bare = 0;
+    int before = 0, after = 0, bare = 0, tiny = 0;
     Node& node = addNode();
     node.cycle({fn([&] { ++before; }), delay(kStepSeconds)});
     node.cycle({delay(kStepSeconds), fn([&] { ++after; })});
     node.cycle({fn([&] { ++bare; })});
+    node.cycle({fn([&] { ++tiny; }), delay(1e-9)});
     for (int step = 1; step <= 50000; ++step) {
         director.step();
-        ASSERT_EQ((std::array{before, after, bare}), (std::array{step, step, step}));
+        ASSERT_EQ((std::array{before, after, bare, tiny}), (std::array{step, step, step, step}));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/Stage.hpp"
+#include "engine/action/Steps.hpp"
 
 namespace engine {
 namespace {
 
 using NodeTest = Stage;
+using steps::fn;
 
 class Witness : public Node {
 public:
@@ -33,6 +35,30 @@ TEST_F(NodeTest, HooksRunOnceEachInOrderAlsoForLateAndReparentedNodes) {
     EXPECT_EQ(log, "a.render b.render a.enter b.enter a.exit b.exit a.end b.end ");
     EXPECT_FALSE(inner);
     EXPECT_THROW(inner->show(), std::logic_error);
+}
+
+TEST_F(NodeTest, ANodeThatEscapesARemovalFromItsExitHookRunsOnWithItsChildren) {
+    class Escapee : public Node {
+    public:
+        explicit Escapee(Node& refuge) : _refuge(refuge) {}
+        void onExitTransitionStart() override {
+            if (Node* refuge = _refuge.get()) reparent(*refuge);
+        }
+
+    private:
+        Ref<Node> _refuge;
+    };
+    Node& doomed = addNode();
+    Node& escapee = make<Escapee>(scene()).to(doomed);
+    Node& child = make<Node>().to(make<Node>().to(escapee));
+    int ticks = 0;
+    child.cycle({fn([&] { ++ticks; })});
+    director.step();
+    doomed.remove();
+    wait(0.5);
+    EXPECT_EQ(escapee.parent(), &scene());
+    EXPECT_TRUE(child.isRunning());
+    EXPECT_EQ(ticks, 31);
 }
 
 TEST_F(NodeTest, ChildrenSortByZThenArrival) {

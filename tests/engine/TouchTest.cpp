@@ -40,13 +40,23 @@ TEST_F(TouchTest, GoesFromFrontToBackUntilSwallowed) {
     EXPECT_EQ(heard(), "refusev sharev swallowv share> swallow> share^ swallow^ ");
 }
 
-TEST_F(TouchTest, ASecondFingerPassesANodeThatHoldsOne) {
-    pad("back", SIGN_TOUCH_BEGAN_SWALLOWS);
-    pad("front", SIGN_TOUCH_BEGAN_SWALLOWS);
-    touches.down(0, {50, 50});
-    touches.down(1, {50, 50});
-    touches.up(1);
-    EXPECT_EQ(heard(), "frontv backv back^ ");
+TEST_F(TouchTest, ASecondFingerOnANodeThatHoldsOneGoesNoFurtherThanTheFirst) {
+    const std::pair<BeganSign, std::string> cases[] = {
+        {SIGN_TOUCH_BEGAN_SWALLOWS, "frontv "},
+        {SIGN_TOUCH_BEGAN_NO_SWALLOWS, "frontv backv backv "},
+    };
+    for (const auto& [sign, expected] : cases) {
+        Ref<Node> back = pad("back", SIGN_TOUCH_BEGAN_REFUSED);
+        Ref<Node> front = pad("front", sign);
+        touches.down(0, {50, 50});
+        touches.down(1, {50, 50});
+        touches.up(1);
+        EXPECT_EQ(heard(), expected);
+        touches.up(0);
+        EXPECT_EQ(heard(), "front^ ") << "the second finger took nothing";
+        back.remove();
+        front.remove();
+    }
 }
 
 TEST_F(TouchTest, AClaimSurvivesReparentingButEndsSilentlyOtherwise) {

@@ -9,6 +9,9 @@
 #include "host/services/CrashReports.hpp"
 #include "host/services/EventStats.hpp"
 #include "kelvora/MainLoop.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
+#include "kelvora/com/SceneParams.hpp"
+#include "support/Folders.hpp"
 #include "support/GameTest.hpp"
 #include "support/TextFile.hpp"
 
@@ -47,7 +50,21 @@ struct DiaryScene : engine::Scene {
     throw std::runtime_error("stumbled");
 }
 
+struct BrokenScene : engine::Scene {
+    explicit BrokenScene(const SecondSceneParams&) : Scene("BrokenScene") { stumble(); }
+};
+
 struct ApplicationTest : support::GameTest {};
+
+TEST_F(ApplicationTest, ASceneThatThrowsWhileItIsBuiltGivesWayToTheHospitalAtItsReturnPlace) {
+    start({.firstScene = ""});
+    GameBase::get().addScene<BrokenScene, SecondSceneParams>("broken");
+    GameBase::get().enterScene("broken", SecondSceneParams{.floorIndex = 3});
+    game().wait(1);
+    EXPECT_EQ(game().sceneName(), "hospital");
+    EXPECT_EQ(hospital::mainLayer()._nowIndex, 3);
+    EXPECT_THAT(std::exchange(game().faults(), {}), ElementsAre("error: stumbled"));
+}
 
 TEST_F(ApplicationTest, AnErrorIsReportedWithTheTraceOfItsThrowAndTheGameGoesOn) {
     engine::Scene& scene = start({.firstScene = ""}).scene();
@@ -82,7 +99,7 @@ TEST_F(ApplicationTest, WhatTheSaveSaysAsItOpensGoesIntoTheLog) {
 TEST_F(ApplicationTest, AFailedStepIsReportedAndEndsTheStartUp) {
     const support::TempFolder folder;
     fs::create_directory(folder.path() / "src");
-    fs::create_directory_symlink(fs::path(KELVORA_DATA_DIR) / "res", folder.path() / "res");
+    fs::create_directory_symlink(support::dataFolder() / "res", folder.path() / "res");
     EXPECT_THROW(Application({.dataDir = folder.path(), .assetDir = folder.path()}), std::runtime_error);
     EXPECT_THAT(support::readText(folder.path() / host::CrashReports::kFileName), HasSubstr("[nullScene]config.json"));
     EXPECT_FALSE(fs::exists(folder.path() / "save.sqlite"));

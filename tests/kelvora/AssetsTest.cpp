@@ -5,6 +5,7 @@
 #include "engine/render/AtlasFormat.hpp"
 #include "host/life/LifeWorld.hpp"
 #include "support/DataStage.hpp"
+#include "support/Folders.hpp"
 #include "support/GameTest.hpp"
 #include "support/TextFile.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSources = KELVORA_SOURCE_DIR "/src";
+const fs::path kSources = support::sourceFolder() / "src";
 
 /// A file of code, with the string and number constants it declares.
 struct Source {
@@ -114,7 +115,8 @@ std::vector<Source> gameSources() {
     for (const fs::path& file : fs::recursive_directory_iterator(kSources)) {
         const auto extension = file.extension();
         // The engine loads what it is told; the names come from above it.
-        if ((extension == ".cpp" || extension == ".hpp") && file.string().find("/engine/") == std::string::npos) {
+        const bool inEngine = *fs::relative(file, kSources).begin() == "engine";
+        if ((extension == ".cpp" || extension == ".hpp") && !inEngine) {
             sources.emplace_back(file);
         }
     }
@@ -200,7 +202,7 @@ TEST_F(Assets, EveryPictureThatAnEffectOrASkeletonNamesIsBaked) {
     static const std::regex picture(R"re(([\w/.-]+\.png))re");
     int named = 0;
     for (const char* folder : {"particles", "particle", "bone"}) {
-        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(KELVORA_SOURCE_DIR) / "res" / folder)) {
+        for (const fs::path& file : fs::recursive_directory_iterator(support::sourceFolder() / "res" / folder)) {
             if (!fs::is_regular_file(file)) continue;
             const std::string text = support::readText(file);
             for (std::sregex_iterator it(text.begin(), text.end(), picture), end; it != end; ++it, ++named)
@@ -253,7 +255,7 @@ protected:
                 classes.try_emplace((*it)[1].matched ? (*it)[1] : (*it)[2], source.path.filename().string());
         }
         static const std::regex inLayout(R"re("node"\s*:\s*"([^"]*)")re");
-        for (const fs::path& file : fs::recursive_directory_iterator(fs::path(KELVORA_SOURCE_DIR) / "res/layouts")) {
+        for (const fs::path& file : fs::recursive_directory_iterator(support::sourceFolder() / "res/layouts")) {
             if (!fs::is_regular_file(file)) continue;
             const std::string text = support::readText(file);
             for (std::sregex_iterator it(text.begin(), text.end(), inLayout), end; it != end; ++it)

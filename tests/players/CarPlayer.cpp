@@ -1,5 +1,5 @@
 #include "duredirodoz/V.hpp"
-#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/BacteriaBase.hpp"
 #include "kelvora/app/car/node/Bubble.hpp"
 #include "kelvora/app/car/node/Car.hpp"
 #include "kelvora/app/car/node/Rag.hpp"

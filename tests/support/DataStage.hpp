@@ -3,6 +3,7 @@
 #include "engine/Stage.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/render/Picture.hpp"
+#include "support/Folders.hpp"
 
 namespace support {
 
@@ -16,7 +17,7 @@ protected:
         pictures.emplace();
     }
 
-    engine::Files files{KELVORA_DATA_DIR};
+    engine::Files files{support::dataFolder()};
     std::optional<engine::PictureCatalog> pictures;
 };
 

@@ -95,6 +95,12 @@ void Desktop::resize(engine::Size size) {
     xdotool("windowsize --sync " + _window + " " + pixels(size.w) + " " + pixels(size.h));
 }
 
+std::string Desktop::property(const std::string& name) const {
+    const ProcessResult result = runShell("timeout 60 xprop -display " + _display + " -id " + _window + " " + name);
+    if (result.exitCode != 0) throw std::runtime_error("xprop " + name + " has failed: " + result.err);
+    return result.out;
+}
+
 std::string Desktop::xdotool(const std::string& commands) const {
     const ProcessResult result = runShell("DISPLAY=" + _display + " timeout 60 xdotool " + commands);
     if (result.exitCode != 0) throw std::runtime_error("xdotool " + commands + " has failed: " + result.err);

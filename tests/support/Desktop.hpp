@@ -25,6 +25,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to) const;
     void press(const std::string& key) const;
     void resize(engine::Size size);
+    /// What xprop prints of a property of the window.
+    std::string property(const std::string& name) const;
 
 private:
     std::string xdotool(const std::string& commands) const;

@@ -3,6 +3,7 @@
 #include "bake/pictures/PictureBaker.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/render/Picture.hpp"
+#include "support/Folders.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TextFile.hpp"
 
@@ -26,7 +27,7 @@ public:
         const int drawn = bake::bakePictures({.art = root / "art", .output = root / "res", .cache = root / "cache"});
         _catalog.reset();
         _files.emplace(root).addSearchPath("res");
-        _files->loadArchive(KELVORA_DATA_DIR "/res/box.bin");
+        _files->loadArchive(support::dataFolder() / "res/box.bin");
         _catalog.emplace();
         return drawn;
     }

@@ -39,6 +39,26 @@ TEST(PlaytestTest, SolvesAMiniGameEnteredWithParameters) {
     EXPECT_EQ(answers(result.out).at(0)["scene"], "hospital");
 }
 
+TEST(PlaytestTest, TheMapsPlaceOfAPropCentresItOnTheScreen) {
+    const auto result = runShell("playtest --size 1024x768", "enter hospital {\"nowIndex\": 3}\nmap\n");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const json map = answers(result.out).at(0);
+    const auto chest = std::find_if(map["things"].begin(), map["things"].end(),
+                                    [](const json& thing) { return thing["class"] == "S_chest"; });
+    ASSERT_NE(chest, map["things"].end()) << map;
+    EXPECT_THAT(map["rooms"].dump(), testing::HasSubstr("\"room\":\"playroom\""));
+
+    const auto point = (*chest)["nowBgPoint"];
+    const auto shown = runShell("playtest --size 1024x768",
+                                "enter hospital {\"nowIndex\": 3, \"nowBgPoint\": " + point.dump() + "}\nmap\n");
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const json again = answers(shown.out).at(0);
+    const double screenX =
+        again["nowBgPoint"][0].get<double>() + (*chest)["x"].get<double>() * again["scale"].get<double>();
+    // The scale is given to four places.
+    EXPECT_NEAR(screenX, 480, 0.5);
+}
+
 TEST(PlaytestTest, TheSameSeedGivesTheSameGame) {
     const std::string script = "monkey 20\ntree\nlog\nstore\n";
     EXPECT_EQ(runShell("playtest --seed 7", script).out, runShell("playtest --seed 7", script).out);

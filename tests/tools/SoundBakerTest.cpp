@@ -1,6 +1,7 @@
 #include "bake/sounds/Baker.hpp"
 #include "bake/sounds/Cookbook.hpp"
 #include "engine/audio/Wave.hpp"
+#include "support/Folders.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TextFile.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-const fs::path kBakedSounds = KELVORA_DATA_DIR "/res/sounds";
+const fs::path kBakedSounds = support::dataFolder() / "res/sounds";
 
 Signal load(const fs::path& file) {
     const engine::Wave wave = engine::Wave::parse(support::readText(file)).value();
@@ -112,7 +113,7 @@ TEST(BakedSounds, AreEvenlyLoudAndFreeOfClicksAtTheirEnds) {
 
 std::vector<Recipe> gameRecipes() {
     Cookbook cookbook;
-    for (const fs::path& file : fs::directory_iterator(KELVORA_SOURCE_DIR "/res/sounds"))
+    for (const fs::path& file : fs::directory_iterator(support::sourceFolder() / "res/sounds"))
         cookbook.read(file.string(), support::readText(file));
     return cookbook.recipes();
 }

@@ -81,6 +81,7 @@ std::function<void()> parse(support::Session& game, Words& words, std::ostream& 
     if (command == "tree") return [&] { out << treeReport(game) << std::endl; };
     if (command == "log") return [&] { out << logReport(game.takeLog()) << std::endl; };
     if (command == "store") return [&] { out << storeReport() << std::endl; };
+    if (command == "map") return [&] { out << mapReport() << std::endl; };
     throw std::invalid_argument("there is no such command");
 }
 

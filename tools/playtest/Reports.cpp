@@ -3,6 +3,8 @@
 #include "duredirodoz/ST.hpp"
 #include "duredirodoz/storage/SaveFile.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "host/life/LifeTool.hpp"
+#include "host/life/WorldNode.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,23 @@ void describe(const engine::Node& node, int depth, Json& nodes) {
     for (const engine::Node* child : node.children()) describe(*child, depth + 1, nodes);
 }
 
+/// "reception" of "1/reception.desks/S_counter#2": the layout file that a floor's thing comes from.
+std::string roomOf(const host::RecordId& id) {
+    const auto from = id.find('/') + 1;
+    const auto dot = id.find('.', from);
+    const auto slash = id.find('/', from);
+    return from == 0 || slash == std::string::npos ? "" : id.substr(from, std::min(dot, slash) - from);
+}
+
+const char* kindOf(host::NodeKind kind) {
+    switch (kind) {
+    case host::NodeKind::StaticNode: return "prop";
+    case host::NodeKind::DynamicNode: return "item";
+    case host::NodeKind::RoleNode: return "role";
+    }
+    return "";
+}
+
 } // namespace
 
 std::string treeReport(const support::Session& game) {
@@ -66,6 +85,53 @@ std::string storeReport() {
         if (Json::accept(text)) store[key] = Json::parse(text);
     }
     return lineOf(store);
+}
+
+std::string mapReport() {
+    using duredirodoz::V;
+    host::WorldNode& world = host::LifeTool::rootNode();
+    const double scale = world.scale();
+    const engine::Affine toFloor = world.worldTransform().inverse();
+
+    Json edge = Json::array();
+    for (const engine::Vec2 corner : world.shape().edge) edge.push_back({rounded(corner.x), rounded(corner.y)});
+
+    Json things = Json::array();
+    std::map<std::string, std::pair<double, double>> rooms;
+    for (const engine::Node* child : world.children()) {
+        const auto* node = dynamic_cast<const host::LifeNode*>(child);
+        if (!node) continue;
+        const engine::Rect box = toFloor(node->worldBox());
+        const std::string room = roomOf(node->_myInfo.id);
+        if (!room.empty() && room != "cast") {
+            auto [span, fresh] = rooms.try_emplace(room, box.x, box.x + box.w);
+            if (!fresh)
+                span->second = {std::min(span->second.first, box.x), std::max(span->second.second, box.x + box.w)};
+        }
+        things.push_back({
+            {"kind", kindOf(node->_myType)},
+            {"class", node->_myInfo.node},
+            {"id", node->_myInfo.id},
+            {"x", rounded(node->px())},
+            {"y", rounded(node->py())},
+            {"box", {rounded(box.x), rounded(box.y), rounded(box.w), rounded(box.h)}},
+            {"nowBgPoint", {rounded(V.w_2 - node->px() * scale), 0}},
+        });
+    }
+    std::stable_sort(things.begin(), things.end(), [](const Json& a, const Json& b) { return a["x"] < b["x"]; });
+    Json spans = Json::array();
+    for (const auto& [room, span] : rooms)
+        spans.push_back({{"room", room}, {"from", rounded(span.first)}, {"to", rounded(span.second)}});
+    std::stable_sort(spans.begin(), spans.end(), [](const Json& a, const Json& b) { return a["from"] < b["from"]; });
+
+    return lineOf({{"floor", world.floor()},
+                   {"scale", rounded(scale)},
+                   {"nowBgPoint", {rounded(world.px()), 0}},
+                   {"left", rounded(world.shape().left)},
+                   {"right", rounded(world.shape().right)},
+                   {"edge", std::move(edge)},
+                   {"rooms", std::move(spans)},
+                   {"things", std::move(things)}});
 }
 
 } // namespace playtest

@@ -6,15 +6,26 @@
 namespace duredirodoz::zv {
 
 void GameBase::enterScene(const std::string& name, std::any params) {
-    engine::Director::get().replaceScene([this, factory = factoryOf(name), params = std::move(params)] {
+    engine::Director::get().replaceScene([this, name, factory = factoryOf(name), params = std::move(params)] {
         if (auto* audio = engine::Audio::find()) audio->stopEffects();
         if (betweenScenes) betweenScenes();
-        return factory(params);
+        return build(name, factory, params);
     });
 }
 
 engine::Owned<engine::Scene> GameBase::wrapScene(const std::string& name, const std::any& params) const {
-    return factoryOf(name)(params);
+    return build(name, factoryOf(name), params);
+}
+
+engine::Owned<engine::Scene> GameBase::build(const std::string& name, const Factory& factory,
+                                             const std::any& params) const {
+    try {
+        return factory(params);
+    } catch (...) {
+        if (!sceneInstead) throw;
+        engine::reportCurrentException();
+    }
+    return sceneInstead(name, params);
 }
 
 const GameBase::Factory& GameBase::factoryOf(const std::string& name) const {

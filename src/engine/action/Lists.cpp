@@ -68,7 +68,9 @@ public:
 
     void seek(Run& run, double time) override {
         const double length = _round.duration();
-        if (length <= 0) { // Rounds of no length run one to a step, or an endless cycle would never return.
+        // Rounds of no length run one to a step, or an endless cycle would never return; so do rounds shorter than an
+        // instant, which would otherwise run by the million to fill a step.
+        if (length < kInstant) {
             if (_done < _count) finishRound(run);
             return;
         }

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.hpp"
 
 #include "engine/audio/Voice.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/files/Files.hpp"
 
 #include <utility>
@@ -9,6 +10,12 @@ namespace engine {
 namespace {
 
 constexpr double kTuneChangeTime = 0.4;
+/// How often a missing device is looked for. Opening one may take a little while, so not every step.
+constexpr double kLookForDeviceSeconds = 2;
+
+std::string pathOf(const std::string& id) {
+    return "sounds/" + id + ".wav";
+}
 
 /// Never repeats, so that a handle which outlives its `Audio` means nothing to the next one.
 std::uint64_t nextSerial() {
@@ -18,7 +25,10 @@ std::uint64_t nextSerial() {
 
 } // namespace
 
-Audio::Audio(AudioOutput output) : _speaker(Speaker::open(output)) {}
+Audio::Audio(AudioOutput output) : _output(output), _speaker(Speaker::open(output)) {
+    if (output == AudioOutput::Device && !_speaker) log::warning("no sound device: playing silently until one comes");
+    _lookAgainIn = kLookForDeviceSeconds;
+}
 
 Audio::~Audio() {
     // A waiting callback may own a sound, and will come back here to stop it.
@@ -26,6 +36,7 @@ Audio::~Audio() {
 }
 
 void Audio::advance(double seconds) {
+    watchDevice(seconds);
     std::vector<Sound> sounds;
     for (const auto& [serial, voice] : _voices) {
         voice->advance(seconds);
@@ -42,8 +53,8 @@ void Audio::advance(double seconds) {
 Sound Audio::play(const std::string& id, bool loop) {
     const Sound sound(nextSerial());
     if (const Wave* wave = load(id)) {
-        _voices[sound._serial] = std::make_unique<Voice>(wave->duration(), loop, _listener,
-                                                         _speaker ? _speaker->start(*wave, loop) : Channel());
+        _voices[sound._serial] =
+            std::make_unique<Voice>(*wave, loop, _listener, _speaker ? _speaker->start(*wave, loop) : Channel());
         if (onPlay) onPlay(id);
     }
     return sound;
@@ -100,17 +111,58 @@ void Audio::fade(Sound sound, Fade fade) {
 const Wave* Audio::load(const std::string& id) {
     const auto [entry, isNew] = _waves.try_emplace(id);
     if (isNew) {
-        const std::string path = "sounds/" + id + ".wav";
-        if (auto wave = Wave::parse(Files::get().read(path).value_or(""))) {
+        if (auto wave = Wave::parse(Files::get().read(pathOf(id)).value_or(""))) {
             entry->second = std::make_unique<Wave>(std::move(*wave));
-            if (_speaker) _speaker->keep(*entry->second);
-            // From here on only the length matters.
-            entry->second->samples = std::vector<std::int16_t>();
+            keep(id, *entry->second);
         } else {
-            Files::get().reportMissing(path);
+            Files::get().reportMissing(pathOf(id));
         }
     }
     return entry->second.get();
+}
+
+void Audio::keep(const std::string& id, Wave& wave) {
+    if (!_speaker) return;
+    if (wave.samples.empty()) {
+        auto again = Wave::parse(Files::get().read(pathOf(id)).value_or(""));
+        if (!again) return;
+        wave.samples = std::move(again->samples);
+    }
+    _speaker->keep(wave);
+    // The speaker has its own copy; here only the length matters.
+    wave.samples = std::vector<std::int16_t>();
+}
+
+// The device
+
+void Audio::watchDevice(double seconds) {
+    if (_output != AudioOutput::Device || (_speaker && _speaker->connected())) return;
+    if (_speaker) {
+        log::warning("the sound device has gone: playing silently until one comes");
+        dropSpeaker();
+        _lookAgainIn = 0;
+    }
+    if ((_lookAgainIn -= seconds) > 0) return;
+    _lookAgainIn = kLookForDeviceSeconds;
+    openSpeaker();
+}
+
+void Audio::dropSpeaker() {
+    // The channels belong to the speaker's context, so they go first.
+    for (const auto& [serial, voice] : _voices) voice->rechannel(Channel());
+    _speaker.reset();
+}
+
+void Audio::openSpeaker() {
+    _speaker = Speaker::open(_output);
+    if (!_speaker) return;
+    log::info("playing on a sound device again");
+    for (const auto& [id, wave] : _waves) {
+        if (wave) keep(id, *wave);
+    }
+    for (const auto& [serial, voice] : _voices) {
+        if (voice->playing() && voice->wave()) voice->rechannel(_speaker->start(*voice->wave(), voice->loops()));
+    }
 }
 
 } // namespace engine

@@ -12,8 +12,15 @@ constexpr double kStopFadeTime = 0.06;
 
 } // namespace
 
-Voice::Voice(double duration, bool loop, Vec2 listener, Channel channel)
-    : _channel(std::move(channel)), _duration(duration), _loop(loop), _playing(true), _listener(listener) {}
+Voice::Voice(const Wave& wave, bool loop, Vec2 listener, Channel channel)
+    : _channel(std::move(channel)), _wave(&wave), _duration(wave.duration()), _loop(loop), _playing(true),
+      _listener(listener) {}
+
+void Voice::rechannel(Channel channel) {
+    _channel = std::move(channel);
+    _channel.seek(_position);
+    applyGain();
+}
 
 void Voice::advance(double seconds) {
     _stopFade -= seconds;

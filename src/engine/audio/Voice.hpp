@@ -21,13 +21,16 @@ class Voice {
 public:
     /// A voice whose sound has already ended.
     Voice() = default;
-    Voice(double duration, bool loop, Vec2 listener, Channel channel);
+    /// The wave must outlive the voice.
+    Voice(const Wave& wave, bool loop, Vec2 listener, Channel channel);
 
     bool playing() const { return _playing; }
     /// Nothing sounds and nothing waits any more.
     bool finished() const { return !_playing && !_fade && !_onEnd && _stopFade <= 0; }
     double volume() const { return _volume; }
     double position() const { return _position; }
+    const Wave* wave() const { return _wave; }
+    bool loops() const { return _loop; }
 
     void advance(double seconds);
     /// Hands out each callback whose time has come, once.
@@ -41,6 +44,8 @@ public:
     void leaveArea();
     void setListener(Vec2 listener);
     void onEnd(Sound::Callback ended) { _onEnd = std::move(ended); }
+    /// Sounds on another channel from where it has got to, as loud as it was: the device has changed.
+    void rechannel(Channel channel);
 
 private:
     bool fadeIsOver() const;
@@ -48,6 +53,7 @@ private:
     void applyGain();
 
     Channel _channel;
+    const Wave* _wave = nullptr;
     double _duration = 0;
     bool _loop = false;
     bool _playing = false;

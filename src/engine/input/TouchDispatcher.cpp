@@ -60,16 +60,22 @@ void TouchDispatcher::begin(Node* root, int finger, Vec2 point) {
 
     if (!root) return;
     for (const Ref<Node>& node : boundNodesIn(*root)) {
-        if (!node || !node->_touch || (!node->_touch->multiTouch && holdsFinger(*node))) continue;
-        const Claim claim{node, node->_touch};
-        BeganSign sign = SIGN_TOUCH_BEGAN_REFUSED;
+        if (!node || !node->_touch) continue;
+        // A node that takes one finger at a time is not offered another while it holds one, but it keeps that finger
+        // from what lies behind it as it kept the first.
+        const Claim* held = node->_touch->multiTouch ? nullptr : claimOf(*node);
+        Claim claim{node, node->_touch, SIGN_TOUCH_BEGAN_REFUSED};
         guarded([&] {
             if (!node->hitTest(point)) return;
+            if (held) {
+                claim.sign = held->sign;
+                return;
+            }
             const auto handler = node->_touch->fnBegan;
-            sign = handler ? handler(state.touch) : node->onTouchBegan(state.touch);
+            claim.sign = handler ? handler(state.touch) : node->onTouchBegan(state.touch);
         });
-        if (sign != SIGN_TOUCH_BEGAN_REFUSED) state.claims.push_back(claim);
-        if (sign == SIGN_TOUCH_BEGAN_SWALLOWS) return;
+        if (claim.sign != SIGN_TOUCH_BEGAN_REFUSED && !held) state.claims.push_back(claim);
+        if (claim.sign == SIGN_TOUCH_BEGAN_SWALLOWS) return;
     }
 }
 
@@ -102,11 +108,13 @@ void TouchDispatcher::end(int finger) {
     }
 }
 
-bool TouchDispatcher::holdsFinger(const Node& node) const {
-    return std::ranges::any_of(_fingers, [&](const auto& finger) {
-        return std::ranges::any_of(finger.second.claims,
-                                   [&](const Claim& claim) { return claim.node == &node && !claim.binding.expired(); });
-    });
+const TouchDispatcher::Claim* TouchDispatcher::claimOf(const Node& node) const {
+    for (const auto& [finger, state] : _fingers) {
+        for (const Claim& claim : state.claims) {
+            if (claim.node == &node && !claim.binding.expired()) return &claim;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace engine

@@ -33,6 +33,8 @@ private:
         Ref<Node> node;
         /// Expires when the node is unbound, which ends the claim.
         std::weak_ptr<TouchBinding> binding;
+        /// What the node answered to the finger.
+        BeganSign sign = SIGN_TOUCH_BEGAN_SWALLOWS;
     };
     struct Finger {
         Touch touch;
@@ -42,7 +44,8 @@ private:
     void begin(Node* root, int finger, Vec2 point);
     void drag(int finger, Vec2 point);
     void end(int finger);
-    bool holdsFinger(const Node& node) const;
+    /// The claim by which the node holds a finger, if it does.
+    const Claim* claimOf(const Node& node) const;
 
     std::vector<Event> _queue;
     std::map<int, Finger> _fingers;

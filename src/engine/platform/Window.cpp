@@ -1,6 +1,7 @@
 #include "engine/platform/Window.hpp"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <limits>
 #include <stdexcept>
@@ -64,6 +65,22 @@ Window::Window(const Options& options)
     SDL_SetWindowMinimumSize(_window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+}
+
+void Window::setIcon(std::string_view png) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
+                              &height, &channels, 4),
+        stbi_image_free);
+    if (!pixels) throw std::runtime_error(std::string("the window's icon cannot be read: ") + stbi_failure_reason());
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!icon) fail("the window's icon cannot be made");
+    SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 Size Window::pixelSize() const {

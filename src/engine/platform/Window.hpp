@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Window;
@@ -37,6 +38,9 @@ public:
 
     /// Throws, with one line for the player, when there is no display or no ES 3 context.
     explicit Window(const Options& options);
+
+    /// Gives the window the picture of a PNG file, for the task bar and the window list. Throws for a broken file.
+    void setIcon(std::string_view png);
 
     /// On a dense display this is more than the size that was asked for.
     Size pixelSize() const;

@@ -106,6 +106,8 @@ int PageCache::vacantLayer() {
     // One frame shows more than there is room for; without more, every frame would load it all again.
     if (oldest()->lastFrame == _frame) grow(kMostLayers);
     const auto layer = oldest();
+    // At the most layers, this frame's own pages make way too; the quads that still wait may sample this one.
+    if (layer->lastFrame == _frame) _batch.flush();
     if (layer->key != kNoKey) _madeWayAt[layer->key] = _frame;
     vacate(*layer);
     return static_cast<int>(layer - _layers.begin());

@@ -35,6 +35,20 @@ Corner stretched(Vec2 point, const Rect& part, const Quad& quad) {
     return between(between(quad[0], quad[1], across), between(quad[3], quad[2], across), (point.y - part.y) / part.h);
 }
 
+/// Undoes a change of the painter's state however the scope is left, so that a node that throws while it draws
+/// leaves the others a painter as they expect it.
+template <class Undo>
+class Restoring {
+public:
+    explicit Restoring(Undo undo) : _undo(std::move(undo)) {}
+    Restoring(const Restoring&) = delete;
+    Restoring& operator=(const Restoring&) = delete;
+    ~Restoring() { _undo(); }
+
+private:
+    Undo _undo;
+};
+
 bool isShrunk(const Quad& quad, Size pixels, double pixelSize) {
     const auto shorter = [&](Vec2 side, double length) {
         return side.x * side.x + side.y * side.y < std::pow(length * pixelSize * kHalvingScale, 2);
@@ -219,9 +233,11 @@ void Painter::surface(const std::shared_ptr<Surface>& surface, const Affine& tra
     const double density = std::min(kSurfaceDensity, kLongestSurfaceSide / std::max(size.w, size.h));
     const TextureId texture = state.textureOf(surface, density);
     const State::Pass outer = std::exchange(state.pass, {{.target = texture}, size, 1 / density});
-    for (const Surface::Stamp& stamp : std::exchange(surface->pending, {}))
-        picture(*stamp.picture, stamp.transform, stamp.paint);
-    state.pass = outer;
+    {
+        const Restoring back([&] { state.pass = outer; });
+        for (const Surface::Stamp& stamp : std::exchange(surface->pending, {}))
+            picture(*stamp.picture, stamp.transform, stamp.paint);
+    }
     state.add(outer.base, texture, 0, quad, {{{{0, 0}}, {{1, 0}}, {{1, 1}}, {{0, 1}}}}, paint);
 }
 
@@ -230,6 +246,10 @@ void Painter::clip(const ClipRule& rule, const std::function<void()>& stencil, c
     BatchState& base = state.pass.base;
     const BatchState outer = base;
     const std::uint8_t bit = state.takeStencilBit();
+    const Restoring release([&] {
+        base = outer;
+        state.heldBits ^= bit;
+    });
     const int quadsBefore = state.stats.quads;
 
     base.program = Program::Stencil;
@@ -246,7 +266,14 @@ void Painter::clip(const ClipRule& rule, const std::function<void()>& stencil, c
     } else if (rule.inverted) {
         content();
     }
-    state.heldBits ^= bit;
+}
+
+PaintMark Painter::mark() const {
+    return _state->batch.mark();
+}
+
+void Painter::rollBack(const PaintMark& mark) {
+    _state->batch.rollBack(mark);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class Backend;
 struct FrameStats;
+struct PaintMark;
 struct Picture;
 
 /// A corner of a free quad, on the screen. Its alpha multiplies the paint's.
@@ -65,6 +66,10 @@ public:
 
     /// What `content` draws shows only where `rule` allows it, given what `stencil` draws. Clips nest eight deep.
     void clip(const ClipRule& rule, const std::function<void()>& stencil, const std::function<void()>& content);
+
+    /// Drawing that fails half-way can be taken back, as long as none of it has reached the screen.
+    PaintMark mark() const;
+    void rollBack(const PaintMark& mark);
 
 private:
     struct State;

@@ -1,6 +1,8 @@
 #include "engine/scene/Node.hpp"
 
 #include "engine/action/Steps.hpp"
+#include "engine/render/Batch.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/scene/Director.hpp"
 
 namespace engine {
@@ -92,17 +94,19 @@ void Node::setRunning(bool running) {
 
 void Node::retire() {
     if (std::exchange(_retiring, true)) return;
-    runExitHooks();
+    runExitHooks(*this);
     runDestructorHooks();
     expire();
 }
 
-void Node::runExitHooks() {
+void Node::runExitHooks(const Node& leaving) {
     const bool wasInScene = std::exchange(_entered, false) || _running;
     _running = false;
     if (wasInScene) guarded([this] { onExitTransitionStart(); });
+    // A node that its hook has moved out of what is leaving, into the running scene, stays there with its children.
+    if (_running && !isWithin(leaving)) return;
     for (Node* child : children()) {
-        if (child->_parent == this) child->runExitHooks();
+        if (child->_parent == this) child->runExitHooks(leaving);
     }
 }
 
@@ -248,7 +252,16 @@ bool Node::hitTest(Vec2 world) const {
 
 void Node::visit(Painter& painter, const DrawState& outer) {
     if (!_visible) return;
-    drawTree(painter, {outer.transform * transform(), _cascadeOpacity ? outer.alpha * _opacity / 255 : outer.alpha});
+    const PaintMark mark = painter.mark();
+    try {
+        drawTree(painter,
+                 {outer.transform * transform(), _cascadeOpacity ? outer.alpha * _opacity / 255 : outer.alpha});
+    } catch (...) {
+        // Only this node and its children are missing from the picture, and a fault that comes back every frame is
+        // heard of once.
+        painter.rollBack(mark);
+        if (!std::exchange(_drawFailed, true)) reportCurrentException();
+    }
 }
 
 void Node::drawTree(Painter& painter, const DrawState& state) {

@@ -237,7 +237,8 @@ private:
     void* attached(std::type_index type) const;
 
     void setRunning(bool running);
-    void runExitHooks();
+    /// `leaving` is the node whose removal runs them.
+    void runExitHooks(const Node& leaving);
     void runDestructorHooks();
     void expire();
     /// Runs the last hooks and ends everything that belongs to the node and its descendants.
@@ -261,6 +262,7 @@ private:
     bool _entered = false;
     bool _retiring = false;
     bool _updating = false;
+    bool _drawFailed = false;
     mutable bool _transformStale = false;
     mutable bool _orderStale = false;
 

@@ -45,28 +45,38 @@ Node& LifeLayer::getFloorNode(const Node&, const Node&) const {
 BeganSign LifeLayer::onTouchBegan(const Touch& touch) {
     if (!takesTouches() || !LifeWorld::get().rootNode) return SIGN_TOUCH_BEGAN_REFUSED;
     _glide = 0;
+    const bool onCarried = isOnCarried(touch.point);
     _fingers[touch.finger] = {touch};
-    LifeNode* taker = offer(touch);
+    // A thing that is held keeps a second finger from what lies behind it: the finger counts, and does nothing.
+    if (onCarried) return SIGN_TOUCH_BEGAN_SWALLOWS;
+    const Offer offered = offer(touch);
     // The node's answer may have been to turn the world's touch off.
     const auto finger = _fingers.find(touch.finger);
-    if (finger == _fingers.end()) return SIGN_TOUCH_BEGAN_SWALLOWS;
-    if (taker) {
-        finger->second.node = *taker;
+    if (finger == _fingers.end() || offered.shielded) return SIGN_TOUCH_BEGAN_SWALLOWS;
+    if (offered.taker) {
+        finger->second.node = *offered.taker;
     } else {
         touchSuperRootNodeBegin(touch);
     }
     return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
-LifeNode* LifeLayer::offer(const Touch& touch) {
+LifeLayer::Offer LifeLayer::offer(const Touch& touch) {
     for (LifeNode* node : nodesUnderFinger(LifeTool::rootNode(), touch.point)) {
         if (node->isRemoved()) continue;
-        // A prop that holds one finger still shields what is behind it from a second.
-        if (isTouched(*node)) return nullptr;
+        if (isTouched(*node)) return {.shielded = true};
         node->_isMove = false;
-        if (node->onTouchBegan2(touch)) return node;
+        if (node->onTouchBegan2(touch)) return {.taker = node};
     }
-    return nullptr;
+    return {};
+}
+
+bool LifeLayer::isOnCarried(Vec2 point) const {
+    return std::ranges::any_of(_fingers, [&](const auto& finger) {
+        LifeNode* held = finger.second.node ? finger.second.node->get() : nullptr;
+        if (!held || !held->isWithin(*_hand)) return false;
+        return std::ranges::any_of(lifeNodesIn(*held), [&](const LifeNode* part) { return part->isPaintedAt(point); });
+    });
 }
 
 bool LifeLayer::isTouched(const LifeNode& node) const {

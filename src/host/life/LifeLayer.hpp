@@ -59,9 +59,18 @@ public:
     bool _noTouch = false;
 
 private:
-    /// Offers the finger to the nodes under it; null when none takes it.
-    LifeNode* offer(const Touch& touch);
+    struct Offer {
+        /// Null when none takes it.
+        LifeNode* taker = nullptr;
+        /// A node that holds another finger lies in front of the ones that might.
+        bool shielded = false;
+    };
+
+    /// Offers the finger to the nodes under it, from front to back, as far as the first that holds a finger.
+    Offer offer(const Touch& touch);
     bool isTouched(const LifeNode& node) const;
+    /// Whether the point is on a thing that a finger carries, or on what rides on it.
+    bool isOnCarried(Vec2 point) const;
 
     struct Finger {
         Touch touch;

@@ -44,7 +44,8 @@ Answer S_bed_lateral::staticJudgeNode(Movable& node) {
 }
 
 Answer S_bed_lateral::dealWithRoleNode(Drop& drop, Role& role) {
-    sleepEvnet(role);
+    role.lieAction();
+    sleepEvnet(role, false);
     drop.at(_sleepMouthPos).place({.z = kRoleDepth, .high = 0, .size = role._size * _lyingScale});
     alignRole(role);
     return Answer::Handled;
@@ -68,17 +69,22 @@ Vec2 S_bed_lateral::rolePosition(const Role& role) const {
     return role.point() + getRoleOffset(role);
 }
 
-void S_bed_lateral::sleepEvnet(Role& role) {
-    _role = role;
-    role.roleNodeFall();
-    role.lieAction();
+void S_bed_lateral::sleepEvnet(Role& role, bool init) {
+    role.rotate(_sleepAngle);
+    if (init) role.scale(role._size * _lyingScale).z(kRoleDepth).p(rolePosition(role));
     if (_status == kFlat) role.play_sleep();
+    _role = role;
+    // A saved patient keeps the toy that it was given in bed.
+    if (!init) partNodeFall(role);
 }
 
 void S_bed_lateral::initSleepEvnet(Role& role) {
-    _role = role;
-    role.scale(role._size * _lyingScale).z(kRoleDepth);
-    setRolePosAndAngle();
+    sleepEvnet(role, true);
+    role.updateNodeData();
+}
+
+void S_bed_lateral::partNodeFall(Role& role) {
+    role.roleNodeFall();
 }
 
 void S_bed_lateral::alignRole(Role& role) {
@@ -91,7 +97,9 @@ void S_bed_lateral::setRolePosAndAngle() {
     if (!_role) return;
     alignRole(*_role);
     if (_status == kFlat) {
-        sleepEvnet(*_role);
+        // A figure that stood up in a raised bed lies down again to sleep.
+        _role->lieAction();
+        _role->play_sleep();
     } else {
         _role->recovery();
     }

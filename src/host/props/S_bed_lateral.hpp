@@ -43,8 +43,12 @@ protected:
 
 private:
     Answer dealWithRoleNode(Drop& drop, Role& role);
-    void sleepEvnet(Role& role);
+    /// Turns the role as the bed lies and lets it fall asleep on a flat bed. At the world's build it is also fitted
+    /// to the bed.
+    void sleepEvnet(Role& role, bool init);
     void initSleepEvnet(Role& role);
+    /// What the patient holds falls.
+    void partNodeFall(Role& role);
     void stopSleepEvent() { _role = {}; }
     void alignRole(Role& role);
 

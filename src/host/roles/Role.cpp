@@ -31,6 +31,8 @@ Role::Role(const Params& params)
 void Role::onRender() {
     Movable::onRender();
     _figure = make<RoleFigure>(memberOf(_myInfo.params)).to(*this);
+    _partNode = {head(), _figure->arm(Side::Left), _figure->arm(Side::Right), leg(Side::Left), leg(Side::Right)};
+    for (Node* feature : head().features()) _features.emplace_back(*feature);
     contentSize(_figure->standingSize());
     _figure->p(cw() / 2, 0);
     _figure->setFace(restingFace());

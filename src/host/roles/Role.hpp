@@ -82,6 +82,10 @@ public:
     const RoleCategory _roleType;
     /// The face that it keeps; empty for the calm one.
     std::string _emojiName;
+    /// The parts of the body that things are fastened to, the head first.
+    std::vector<Ref<Node>> _partNode;
+    /// The parts of the face: eyes, brows, nose and mouth.
+    std::vector<Ref<Node>> _features;
     const Vec2 _oxygen_mask_offset = RoleHead::kOxygenMaskOffset;
     std::vector<Ref<Node>> _takeNodeTab;
 

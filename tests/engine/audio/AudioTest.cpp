@@ -5,6 +5,12 @@
 #include "support/TextFile.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -196,6 +202,116 @@ TEST_P(AudioTiming, MissingAndBrokenSoundsAreReportedOnceAndNotPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutOutput, AudioTiming, testing::Values(AudioOutput::None, AudioOutput::Loopback));
+
+/// A sound server of its own, which plays into a sink that nobody hears. What reaches the sink is recorded from its
+/// monitor. This process, and the sound library in it, talk to this server alone while it lives.
+class SoundServer {
+public:
+    SoundServer() {
+        const std::string socket = (_folder.path() / "native").string();
+        support::writeText(_folder.path() / "server.pa", "load-module module-null-sink sink_name=heard\n"
+                                                         "load-module module-native-protocol-unix auth-anonymous=1 "
+                                                         "socket=" +
+                                                             socket +
+                                                             "\n"
+                                                             "set-default-sink heard\n");
+        support::writeText(_folder.path() / "client.conf", "autospawn = no\n");
+        _client = {{"PULSE_SERVER", "unix:" + socket},
+                   {"PULSE_CLIENTCONFIG", (_folder.path() / "client.conf").string()},
+                   {"ALSOFT_DRIVERS", "pulse"}};
+        for (auto& [name, value] : _client) {
+            const char* before = std::getenv(name.c_str());
+            _before.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~SoundServer() {
+        stop();
+        for (const auto& [name, value] : _before)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
+
+    /// False when it cannot start at all.
+    bool start() {
+        const std::string folder = "'" + _folder.path().string() + "'";
+        const std::string command = "exec env HOME=" + folder + " XDG_RUNTIME_DIR=" + folder +
+                                    " PULSE_RUNTIME_PATH=" + folder + " PULSE_STATE_PATH=" + folder +
+                                    " pulseaudio -n -F " + folder +
+                                    "/server.pa --daemonize=no --exit-idle-time=-1 --use-pid-file=no "
+                                    "--disable-shm=yes 2>/dev/null";
+        _pid = fork();
+        if (_pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int tries = 0; tries < 100; ++tries) {
+            if (waitpid(_pid, nullptr, WNOHANG) == _pid) {
+                _pid = 0;
+                return false;
+            }
+            if (std::system("pactl info >/dev/null 2>&1") == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        stop();
+        return false;
+    }
+    void stop() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGTERM);
+        waitpid(std::exchange(_pid, 0), nullptr, 0);
+    }
+
+    /// The RMS of what the sink plays in the next `seconds`, from 0 to 1.
+    static double loudness(double seconds) {
+        const std::string command = "timeout " + std::to_string(seconds) +
+                                    " parec -d heard.monitor --raw --format=s16le --rate=22050 --channels=1";
+        std::unique_ptr<FILE, decltype(&pclose)> recording(popen(command.c_str(), "r"), pclose);
+        double energy = 0;
+        long count = 0;
+        for (std::int16_t sample = 0; recording && std::fread(&sample, sizeof sample, 1, recording.get()) == 1; ++count)
+            energy += (sample / 32768.0) * (sample / 32768.0);
+        return count ? std::sqrt(energy / count) : 0;
+    }
+
+private:
+    support::TempFolder _folder;
+    std::vector<std::pair<std::string, std::string>> _client;
+    std::vector<std::pair<std::string, std::optional<std::string>>> _before;
+    pid_t _pid = 0;
+};
+
+/// The server comes first, so that the sound library looks for it.
+class AudioOnAServer : private SoundServer, public AudioFixture {
+protected:
+    AudioOnAServer() : AudioFixture(AudioOutput::Device) {}
+
+    SoundServer& server() { return *this; }
+
+    /// Plays on in real time until the music is heard, for at most `seconds`.
+    bool hearsMusicWithin(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 1) {
+            for (int step = 0; step < 30; ++step) {
+                audio.advance(kStep);
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            }
+            if (loudness(0.5) > 0.05) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(AudioOnAServer, TheMusicComesBackWhenTheSoundServerDoesAndWhenItComesLate) {
+    audio.playMusic("tune");
+    audio.advance(kStep);
+    if (!server().start()) GTEST_SKIP() << "no sound server can start here";
+    EXPECT_TRUE(hearsMusicWithin(8)) << "a server that comes after the start is found";
+    server().stop();
+    ASSERT_TRUE(server().start());
+    EXPECT_TRUE(hearsMusicWithin(8)) << "a server that is restarted is found again";
+    EXPECT_TRUE(audio.music().playing());
+}
 
 } // namespace
 } // namespace engine

@@ -13,12 +13,12 @@ Affine at(double x, double y, double scale = 1) {
 
 class PainterTest : public PixelTest {
 protected:
-    /// Squares "0.png", "1.png"... of as many shades of red, each on a page of its own.
+    /// Squares "0.png", "1.png"... of as many shades of red as there are, each on a page of its own.
     void bakeSquares(int count) {
         for (int i = 0; i < count; ++i) {
             const std::string n = std::to_string(i);
-            studio.write("atlas" + n + "/s.svg",
-                         "<rect data-picture='" + n + ".png' width='5' height='5' fill='rgb(" + n + ",0,0)'/>");
+            studio.write("atlas" + n + "/s.svg", "<rect data-picture='" + n + ".png' width='5' height='5' fill='rgb(" +
+                                                     std::to_string(i % 256) + ",0,0)'/>");
         }
         studio.bake();
     }
@@ -73,6 +73,12 @@ TEST_F(PainterTest, MorePagesThanTheCacheHoldsStillDrawRightAndSettleIntoOneCall
     for (int frame = 0; frame < 5; ++frame) drawSquares(0, 200);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
     EXPECT_EQ(renderer->stats().pagesLoaded, 0);
+}
+
+TEST_F(PainterTest, AFrameOfMorePagesThanTheMostLayersStillDrawsRight) {
+    bakeSquares(300);
+    // The cache grows frame by frame until it has the most layers, and from then on makes way within the frame.
+    for (int frame = 0; frame < 4; ++frame) drawSquares(0, 300);
 }
 
 TEST_F(PainterTest, PagesThatKeepComingBackSoonAreGivenRoomInsteadOfLoadedEachTime) {

@@ -50,6 +50,26 @@ TEST_F(DrawingNodesTest, ACanvasKeepsStampsAndErasesInProportion) {
     expectPixels({{{75, 88}, kBlue}});
 }
 
+TEST_F(DrawingNodesTest, ANodeThatThrowsWhileItIsDrawnLosesOnlyItselfAndItsChildren) {
+    class Broken : public Node {
+        void draw(Painter& painter, const DrawState& state) override {
+            painter.fill(Rect{{}, contentSize()}, state.transform, {.color = kRed});
+            throw std::runtime_error("there is no page 7");
+        }
+    };
+    std::vector<std::string> errors;
+    director.onError = [&](const std::string& message) { errors.push_back(message); };
+    make<ColorRect>(Size{50, 100}, kGreen).to(scene());
+    Node& region = make<ClippingRegion>(Rect{0, 0, 100, 100}).to(scene());
+    Node& broken = make<Broken>().to(region).contentSize({100, 50});
+    make<ColorRect>(Size{100, 50}, kWhite).to(broken, -1);
+    make<ColorRect>(Size{100, 50}, kWhite).to(broken, 1);
+    make<ColorRect>(Size{50, 100}, kBlue).to(region).p(50, 0);
+    for (int frame = 0; frame < 3; ++frame) look();
+    expectPixels({{{25, 25}, kGreen}, {{75, 25}, kBlue}, {{25, 75}, kGreen}, {{75, 75}, kBlue}});
+    EXPECT_EQ(errors, std::vector<std::string>{"there is no page 7"});
+}
+
 TEST_F(DrawingNodesTest, NestedClipsCutACanvasButNotWhatIsStampedIntoIt) {
     ClippingRegion& region = make<ClippingRegion>(Rect{0, 0, 50, 100}).to(scene());
     ClippingNode& hole = make<ClippingNode>(make<Sprite>("disc.png"), ClipRule{.inverted = true}).to(region);

@@ -146,6 +146,20 @@ TEST_F(LifeWorldTest, TwoFingersCarryTwoThingsByTheSpotsTheyTouched) {
     EXPECT_EQ(LifeTool::_fingerNum(), 1);
 }
 
+TEST_F(LifeWorldTest, ASecondFingerOnACarriedThingReachesNothingBehindIt) {
+    open();
+    const Vec2 grip{20, 15};
+    const Vec2 onB = thing("b").toWorld(grip);
+    game().down(thing("a").toWorld(grip), 0);
+    game().move(onB, 0);
+    const double worldX = LifeTool::rootNode().px();
+    game().down(onB, 1);
+    game().move(onB + Vec2{200, 0}, 1);
+    EXPECT_EQ(thing("b").parent(), &LifeTool::rootNode()) << "what lies behind is not picked up";
+    EXPECT_DOUBLE_EQ(LifeTool::rootNode().px(), worldX) << "nor does the world scroll";
+    EXPECT_EQ(LifeTool::_fingerNum(), 1);
+}
+
 TEST_F(LifeWorldTest, AThingHeldAtTheEdgeScrollsToTheEndAndSurvivesClosingInMidAir) {
     open();
     game().down(thing("a").worldBox().centre());

@@ -5,6 +5,7 @@
 #include "engine/files/Files.hpp"
 #include "engine/render/Picture.hpp"
 #include "host/roles/Outfit.hpp"
+#include "support/Folders.hpp"
 
 namespace host {
 namespace {
@@ -19,7 +20,7 @@ struct GamePictures {
         catalog.emplace();
     }
 
-    engine::Files files{KELVORA_DATA_DIR};
+    engine::Files files{support::dataFolder()};
     std::optional<engine::PictureCatalog> catalog;
 };
 

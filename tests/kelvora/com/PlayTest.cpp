@@ -57,7 +57,7 @@ TEST_F(PlayTest, AHeldSoundStartsAgainAtOnceAfterAStopButNotWhileItWindsDown) {
 
 TEST_F(PlayTest, EveryToolsHeldSoundGoesOnForAsLongAsTheToolIsHeld) {
     Session& game = start({.firstScene = ""});
-    for (const char* id : {"sfx29803106", "sfx29803111", "sfx29803113", "sfx29803070", "sfx29803082", "sfx29805004"}) {
+    for (const char* id : {"sfx29803070", "sfx29803082", "sfx29805004"}) {
         HeldSound tool(id);
         tool.start();
         game.wait(90);

@@ -124,6 +124,13 @@ void previewSheet(const Sheet& sheet, double scale, const std::filesystem::path&
     save(bitmap, png);
 }
 
+void drawIcon(const Sheet& sheet, int side, const std::filesystem::path& png) {
+    const Document document(sheet.whole, sheet.file);
+    Bitmap bitmap = blank(side, side);
+    document.draw(bitmap);
+    save(bitmap, png);
+}
+
 void previewCutouts(const Sheet& sheet, double scale, const std::filesystem::path& png) {
     std::vector<RsvgRectangle> boxes;
     double x = kPreviewGap, y = kPreviewGap, right = x, bottom = y;

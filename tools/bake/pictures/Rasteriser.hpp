@@ -22,6 +22,9 @@ std::vector<Bitmap> rasterise(const Sheet& sheet);
 /// Writes a PNG of the sheet as a browser shows it; `scale` is in pixels a unit.
 void previewSheet(const Sheet& sheet, double scale, const std::filesystem::path& png);
 
+/// Writes a PNG of the whole sheet, scaled to a square of `side` pixels, on a transparent ground.
+void drawIcon(const Sheet& sheet, int side, const std::filesystem::path& png);
+
 /// Writes a PNG of the exports as the game gets them, each in its box and with its path.
 void previewCutouts(const Sheet& sheet, double scale, const std::filesystem::path& png);
 

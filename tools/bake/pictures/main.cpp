@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: bake-pictures ART_DIR OUTPUT_DIR CACHE_DIR\n"
                                "       bake-pictures --preview SHEET.svg OUT.png [SCALE]   the sheet as drawn\n"
-                               "       bake-pictures --cutouts SHEET.svg OUT.png [SCALE]   the pictures as exported\n";
+                               "       bake-pictures --cutouts SHEET.svg OUT.png [SCALE]   the pictures as exported\n"
+                               "       bake-pictures --icon SHEET.svg OUT.png SIDE         a square, on transparency\n";
 
 int run(const std::vector<std::string>& arguments) {
     const std::size_t count = arguments.size();
@@ -24,6 +25,14 @@ int run(const std::vector<std::string>& arguments) {
         const double scale = count == 4 ? std::atof(arguments[3].c_str()) : 1;
         if (scale > 0) {
             (arguments[0] == "--preview" ? bake::previewSheet : bake::previewCutouts)(sheet, scale, arguments[2]);
+            return 0;
+        }
+    }
+    if (count == 4 && arguments[0] == "--icon") {
+        const auto file = std::filesystem::absolute(arguments[1]);
+        const int side = std::atoi(arguments[3].c_str());
+        if (side > 0) {
+            bake::drawIcon(bake::Sheet::load(file, 1), side, arguments[2]);
             return 0;
         }
     }

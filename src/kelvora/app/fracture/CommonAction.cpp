@@ -33,20 +33,27 @@ struct Bite {
 };
 constexpr Bite kBites[] = {{{237, 358}, -100, 0.8}, {{745, 322}, 0, 1.5}, {{581, 84}, 200, 0.5}};
 
-/// What runs on a node. An action reads as empty once it has ended or been stopped, so no mark can be left behind.
+/// What runs on a node. Each flag is cleared when its motion comes to its end, not when the node's actions are
+/// stopped.
 struct Marks {
-    Action isfirst;
+    /// A squash runs.
+    bool isfirst = false;
+    /// A drift runs.
+    bool _isPlay = false;
     Action flutter;
     Action _breathAct;
+    bool _isBreath = false;
 };
 
 /// `stretch` is what the first step adds to the scales, and `echo` what the later ones add.
 void squash(Node& node, double secondsEach, Vec2 stretch, Vec2 echo) {
-    Action& running = node.attachment<Marks>().isfirst;
+    bool& running = node.attachment<Marks>().isfirst;
     if (running) return;
+    running = true;
     const double base = (node.scaleX() + node.scaleY()) / 2;
     const auto by = [&](Vec2 change) { return A::scaleTo(secondsEach, base + change.x, base + change.y); };
-    running = node.line({by(stretch), by(echo), by({}), by(echo), by({})});
+    node.line({by(stretch), by(echo), by({}), by(echo), by({}),
+               A::fn([&node] { node.attachment<Marks>().isfirst = false; })});
 }
 
 Step arrival(Node& node, Vec2 pos, Callback callback) {
@@ -65,14 +72,6 @@ Vec2 offScreen(const Node& node, From side) {
     case From::Right: return {V.w + node.cw(), node.py()};
     }
     return node.point();
-}
-
-void drift(Node& node) {
-    const auto [low, high] = kDriftRanges[RD::number(1, std::size(kDriftRanges)) - 1];
-    const int offset = RD::number(low, high);
-    node.attachment<Marks>().flutter =
-        node.line({A::moveBy(kDriftSeconds, {offset, offset}), A::moveBy(kDriftSeconds, {-2 * offset, 0}),
-                   A::moveBy(kDriftSeconds, {offset, -offset}), A::fn([&node] { drift(node); })});
 }
 
 void loadTongue(Node& snake) {
@@ -133,7 +132,19 @@ void leave(Node& node, LeaveWay way, Callback callback) {
 }
 
 void balloonFlutter(Node& node) {
-    if (!node.attachment<Marks>().flutter) drift(node);
+    Marks& marks = node.attachment<Marks>();
+    if (marks._isPlay) return;
+    marks._isPlay = true;
+    marks.flutter.stop();
+    const auto [low, high] = kDriftRanges[RD::number(1, std::size(kDriftRanges)) - 1];
+    const int offset = RD::number(low, high);
+    marks.flutter = node.line({A::moveBy(kDriftSeconds, {offset, offset}), A::moveBy(kDriftSeconds, {-2 * offset, 0}),
+                               A::moveBy(kDriftSeconds, {offset, -offset}), A::fn([&node] {
+                                   Marks& ended = node.attachment<Marks>();
+                                   ended._isPlay = false;
+                                   ended.flutter = {};
+                                   balloonFlutter(node);
+                               })});
 }
 
 void shakeScreen(Node& node, double strenth, int num) {
@@ -168,14 +179,19 @@ void deleteParticle(const Ref<ParticleSystem>& particle) {
 }
 
 void cottonBreath(Node& obj) {
-    Action& wobble = obj.attachment<Marks>()._breathAct;
-    if (!wobble) wobble = obj.line({A::skewTo(0.5, 3, 3), A::skewTo(0.5, -6, -3), A::skewTo(0.25, 0, 0)});
+    Marks& marks = obj.attachment<Marks>();
+    if (marks._isBreath) return;
+    marks._isBreath = true;
+    marks._breathAct = obj.line({A::skewTo(0.5, 3, 3), A::skewTo(0.5, -6, -3), A::skewTo(0.25, 0, 0),
+                                 A::fn([&obj] { obj.attachment<Marks>()._isBreath = false; })});
 }
 
 void stopBreath(Node& obj) {
-    Action& wobble = obj.attachment<Marks>()._breathAct;
-    if (!wobble) return;
-    wobble.stop();
+    Marks& marks = obj.attachment<Marks>();
+    if (!marks._isBreath) return;
+    marks._breathAct.stop();
+    marks._breathAct = {};
+    marks._isBreath = false;
     feedback(obj);
     obj.one(A::skewTo(0.05, 0, 0));
 }

@@ -1,7 +1,8 @@
 #include "duredirodoz/D.hpp"
+#include "duredirodoz/Sound.hpp"
 #include "duredirodoz/V.hpp"
 #include "kelvora/app/car/config/CarPoints.hpp"
-#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/BacteriaBase.hpp"
 #include "kelvora/app/car/node/Bubble.hpp"
 #include "kelvora/app/car/node/Car.hpp"
 #include "kelvora/app/car/node/Rag.hpp"
@@ -163,20 +164,45 @@ TEST_F(CarWashTest, ASecondFingerDoesNotStopTheHoseGun) {
     EXPECT_EQ(gun.point(), rest);
 }
 
-TEST_F(CarWashTest, TheBrushAndTheHoseGunAskForATouchWhenLeftAlone) {
+TEST_F(CarWashTest, TheBrushAndTheHoseGunWaitStillAndTakeOnlyTouchesOnThemselves) {
     enter(MainLayer::kBodyPhase);
-    const auto pulses = [&](const Node& node) { return game().waitUpTo(3.5, [&] { return node.scale() > 1.1; }); };
-    EXPECT_TRUE(pulses(ready<WashBrush>().head()));
+    const auto pulses = [&](const Node& node) { return game().waitUpTo(3.5, [&] { return node.scale() != 1; }); };
+    EXPECT_FALSE(pulses(ready<WashBrush>().head()));
     foamBody();
     const WaterGun& gun = ready<WaterGun>();
-    EXPECT_TRUE(pulses(gun));
-
-    game().down(gun.point() + Vec2{55, 0}); // Beside its picture.
-    EXPECT_TRUE(gun.isHeld());
-    EXPECT_EQ(gun.scale(), 1);
     EXPECT_FALSE(pulses(gun));
+
+    game().down({gun.worldBox().right() + 10, gun.worldpoint().y});
+    EXPECT_FALSE(gun.isHeld());
     game().up();
-    EXPECT_TRUE(pulses(gun));
+    game().down(gun.worldpoint());
+    EXPECT_TRUE(gun.isHeld());
+    game().up();
+}
+
+TEST_F(CarWashTest, ARunningSoundStartsOnceATouchAndOutlastsAMinutesHold) {
+    const auto touchTwice = [&](Vec2 grip, const char* sound) {
+        game().takeLog();
+        for (int touch = 0; touch < 2; ++touch) {
+            game().down(grip);
+            for (int move = 0; move < 30; ++move) game().move(grip + Vec2{move % 2 * 6.0, 0});
+            game().up();
+            game().wait(0.4);
+        }
+        EXPECT_EQ(heard(sound), 2) << sound;
+    };
+    enter(MainLayer::kBodyPhase);
+    for (const char* id : {"sfx29803106", "sfx29803111", "sfx29803113"}) {
+        EXPECT_GE(duredirodoz::soundEffect::soundDuration(id), 60) << id;
+    }
+    touchTwice(ready<WashBrush>().head().worldpoint(), "sfx29803113");
+    foamBody();
+    touchTwice(ready<WaterGun>().worldpoint(), "sfx29803106");
+
+    enter(MainLayer::kWindowPhase);
+    scribbleWith(ready<WindowDetergent>());
+    game().up();
+    touchTwice(ready<WindowWaterGun>().worldpoint(), "sfx29803111");
 }
 
 TEST_F(CarWashTest, FoamKeepsItsDistanceAndIsEnoughAtFiftyOnRelease) {
@@ -235,16 +261,16 @@ TEST_F(CarWashTest, TheBrushHeadCanBeTakenWhereverItWasLeftAndNowhereElse) {
 }
 
 TEST_F(CarWashTest, TheArmHoldsTogetherAllOverItsReach) {
-    enter(0, support::kShapes[2]);
-    Node& stand = make<Node>().to(game().scene());
-    RobotArm arm(stand);
+    MainLayer& layer = enter(0, support::kShapes[2]);
+    WashBrush& brush = make<WashBrush>(layer).to(layer);
     const auto along = [&](const std::string& segment, double height) {
         const Node& node = *game().findPicture("car/brush/" + segment);
         return node.toWorld({node.cw() / 2, height});
     };
     for (double x = 70; x <= 1330; x += 70) {
         for (double y = 80; y <= 640; y += 70) {
-            for (int frame = 0; frame < 30; ++frame) arm.checkArm(RobotArm::limitReach({x, y}));
+            brush.head().p(WashBrush::limitReach({x, y}));
+            for (int frame = 0; frame < 30; ++frame) brush.checkArm();
             // The middles of the two discs that make the elbow.
             EXPECT_LT((along("2.png", 204) - along("3.png", 25)).length(), 32) << x << ", " << y;
         }

@@ -22,6 +22,25 @@ TEST_F(FurnishingTest, EveryPropClassStandsOnSomeFloor) {
     EXPECT_THAT(unused, testing::IsEmpty());
 }
 
+TEST_F(FurnishingTest, EverythingInTheLayoutsStandsWithinItsFloor) {
+    open(1);
+    for (int floor = 1; floor <= Floor::kCount; ++floor) {
+        rideTo(floor);
+        WorldNode& world = LifeTool::rootNode();
+        const Rect extent = world.extent();
+        const engine::Affine toFloor = world.worldTransform().inverse();
+        for (LifeNode* node : world.childrenOf<LifeNode>()) {
+            const Rect box = toFloor(node->worldBox());
+            // A lamp may hang from above the top of the view.
+            EXPECT_TRUE(box.x >= extent.x && box.right() <= extent.right() && box.y < extent.top() &&
+                        box.top() > extent.y)
+                << node->_myInfo.id << " stands at x " << node->px() << ", y " << node->py() << ", its picture from x "
+                << box.x << " to " << box.right() << ", and the floor runs from " << extent.x << " to "
+                << extent.right();
+        }
+    }
+}
+
 TEST_F(FurnishingTest, AllThatLiesOnAFreshFloorIsInReach) {
     soak::Findings findings;
     for (const Size shape : support::kShapes) {

@@ -20,9 +20,10 @@ const BacteriaKind* getStaConfig(std::string_view type) {
     return nullptr;
 }
 
-std::vector<engine::Vec2> getStaPos() {
-    return {{278, 163}, {161, 198}, {357, 280}, {510, 94},  {240, 242}, {279, 318},
-            {79, 156},  {480, 402}, {359, 116}, {478, 158}, {398, 201}, {196, 117}};
+std::vector<engine::Vec2>& getStaPos() {
+    static std::vector<engine::Vec2> places{{278, 163}, {161, 198}, {357, 280}, {510, 94},  {240, 242}, {279, 318},
+                                            {79, 156},  {480, 402}, {359, 116}, {478, 158}, {398, 201}, {196, 117}};
+    return places;
 }
 
 } // namespace kelvora::car::BacteriaConfig

@@ -30,8 +30,8 @@ inline constexpr const char* TAG = "stainConfig";
 
 /// The kind "red", "green" or "blue", in any letter case; null for another.
 const BacteriaKind* getStaConfig(std::string_view type);
-/// The spawn points, in the ambulance's space.
-std::vector<engine::Vec2> getStaPos();
+/// The spawn points, in the ambulance's space: the same list each time, in the order in which it was left.
+std::vector<engine::Vec2>& getStaPos();
 
 } // namespace BacteriaConfig
 } // namespace kelvora::car

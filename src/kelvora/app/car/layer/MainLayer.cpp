@@ -5,7 +5,7 @@
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/T.hpp"
 #include "duredirodoz/Tool.hpp"
-#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/BacteriaBase.hpp"
 #include "kelvora/app/car/node/Bubble.hpp"
 #include "kelvora/app/car/node/Car.hpp"
 #include "kelvora/app/car/node/Rag.hpp"
@@ -27,6 +27,7 @@ constexpr double kCarRunUp = 20;
 
 constexpr std::string_view kGermTypes[] = {"red", "green", "blue"};
 constexpr int kGermsAtOnce = 4;
+constexpr int kStainAllNum = 12;
 constexpr double kBirthGapSeconds = 1.0 / 15;
 constexpr double kGunDelaySeconds = 1;
 constexpr double kIdleGapSeconds = 5;
@@ -51,7 +52,10 @@ void MainLayer::onRender() {
 void MainLayer::initData() {
     _bacteriaPosTb = BacteriaConfig::getStaPos();
     T::shuffle(_bacteriaPosTb);
-    _stainAllNum = static_cast<int>(_bacteriaPosTb.size());
+    _bacteriaPosIndex = 0;
+    _killBacteriaNum = 0;
+    _isFinshKillBacteria = false;
+    _stainAllNum = kStainAllNum;
 }
 
 void MainLayer::loadBg() {

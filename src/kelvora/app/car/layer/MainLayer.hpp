@@ -84,7 +84,8 @@ private:
     void loadWashBrush();
     void loadRag();
 
-    std::vector<Vec2> _bacteriaPosTb;
+    /// The spawn points, shuffled where they are kept.
+    std::span<Vec2> _bacteriaPosTb;
     int _bacteriaPosIndex = 0;
     int _stainAllNum = 0;
     Action _freeAction;

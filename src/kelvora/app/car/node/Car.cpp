@@ -5,7 +5,6 @@
 #include "duredirodoz/PT.hpp"
 #include "duredirodoz/RD.hpp"
 #include "duredirodoz/Tool.hpp"
-#include "engine/scene/ClippingNode.hpp"
 #include "kelvora/app/car/config/CarPoints.hpp"
 
 namespace kelvora::car {
@@ -36,7 +35,9 @@ constexpr double kForgivenShare = 0.11;
 
 } // namespace
 
-Car::Car(Vec2 enterPos, double size) : Sprite(kBody), _enterPos(enterPos), _size(size), _erasePointTb(points::kErase) {}
+Car::Car(Vec2 enterPos, double size)
+    : Sprite(kBody), _enterPos(enterPos), _size(size),
+      _erasePointTb(std::begin(points::kErase), std::end(points::kErase)), _erasePointTbLen(_erasePointTb.size()) {}
 
 void Car::onRender() {
     loadDisplay();
@@ -81,11 +82,7 @@ std::span<const Vec2> Car::getWaterLoggingPosTb() {
 }
 
 void Car::loadRenderTexture() {
-    // Cut to the body, so that no drop of a large stain hangs in the air.
-    auto outline = D::img(kBody);
-    outline->p(centre());
-    Node& body = make<ClippingNode>(std::move(outline), ClipRule{.alphaThreshold = 0.5}).to(*this, 100);
-    _renderTexture = make<Canvas>(contentSize()).to(body).p(centre());
+    _renderTexture = make<Canvas>(contentSize()).to(*this, 100).p(centre());
     drawWaterlogging();
 }
 
@@ -111,14 +108,15 @@ void Car::erase(Vec2 from, Vec2 to) {
 
 void Car::isFinish(Vec2 world) {
     if (_isClean) return;
-    _erasePointTb.checkIf([&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; });
-    if (_erasePointTb.openShare() > kForgivenShare) return;
+    const auto isWiped = [&](Vec2 place) { return PT::distance(toWorld(place), world) <= kWipeReach; };
+    if (std::erase_if(_erasePointTb, isWiped) == 0) return;
+    if (static_cast<double>(_erasePointTb.size()) > kForgivenShare * static_cast<double>(_erasePointTbLen)) return;
     _isClean = true;
     plan([this] { removeRenderTexture(); }, A::kFrame);
 }
 
 void Car::removeRenderTexture() {
-    if (_renderTexture) _renderTexture->parent()->remove();
+    _renderTexture.remove();
 }
 
 } // namespace kelvora::car

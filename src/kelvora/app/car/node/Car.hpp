@@ -3,7 +3,6 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/scene/Canvas.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "kelvora/com/play/CheckPoints.hpp"
 
 namespace kelvora::car {
 
@@ -25,7 +24,7 @@ public:
 
     /// Where foam can stick, and where the rag has yet to wipe, in the car's space.
     static std::vector<engine::Vec2> getBubblePos();
-    const std::vector<engine::Vec2>& getErasePoint() const { return _erasePointTb.open(); }
+    const std::vector<engine::Vec2>& getErasePoint() const { return _erasePointTb; }
 
     bool _isClean = false;
 
@@ -42,7 +41,9 @@ private:
     engine::Ref<engine::ParticleSystem> _particle;
     std::vector<engine::Ref<engine::Node>> _dirtieTb;
     engine::Ref<engine::Canvas> _renderTexture;
-    CheckPoints _erasePointTb;
+    /// The erase points not yet wiped, and how many there were.
+    std::vector<engine::Vec2> _erasePointTb;
+    std::size_t _erasePointTbLen;
 };
 
 } // namespace kelvora::car

@@ -24,14 +24,20 @@ constexpr const char* kCleanSound = "sfx29803115";
 } // namespace
 
 void Rag::enterStage() {
-    springInAndWait({kRestX + X_OFFSET, py()});
+    springInLoudly({kRestX + X_OFFSET, py()}, [this] { scaleGuide(); });
 }
 
 void Rag::outStage() {
     stopWorkAction();
+    stopScaleGuide();
     soundEffect::playEffect(kCleanSound);
     P::newParticle("zswanchengjili", V.centre()).to(_layer, 9999);
     springOut({V.w + kOffScreen, py()}, [this] { _layer.gameOver(); });
+}
+
+void Rag::onPickUp() {
+    stopScaleGuide();
+    workAction();
 }
 
 void Rag::grab(Vec2 finger) {
@@ -52,7 +58,17 @@ void Rag::onDrag() {
 
 void Rag::onRelease() {
     stopWorkAction();
+    endSpray(_waterParticle);
     scaleGuide();
+}
+
+void Rag::scaleGuide() {
+    if (!_guideTimer) _guideTimer = one(guideBeat());
+}
+
+void Rag::stopScaleGuide() {
+    _guideTimer.stop();
+    scale(1);
 }
 
 Vec2 Rag::limitBoundary(Vec2 place) {
@@ -75,11 +91,10 @@ void Rag::stopWorkAction() {
     _workAct.stop();
     scale(1);
     stopPlayMoveSoundEffect();
-    endSpray(_waterParticle);
 }
 
 void Rag::playMoveSoundEffect() {
-    if (!_workSound) _workSound = soundEffect::playEffect(kMoveSound, true);
+    if (!_workSound) _workSound = soundEffect::playEffect(kMoveSound);
 }
 
 void Rag::loadWaterParticle() {

@@ -18,7 +18,7 @@ public:
     void movePos(Vec2 finger) override;
 
 protected:
-    void onPickUp() override { workAction(); }
+    void onPickUp() override;
     void grab(Vec2 finger) override;
     void onDrag() override;
     void onRelease() override;
@@ -29,6 +29,8 @@ private:
     void erase(Vec2 finger);
     static Vec2 limitBoundary(Vec2 place);
 
+    void scaleGuide();
+    void stopScaleGuide();
     void workAction();
     void stopWorkAction();
     void playMoveSoundEffect();
@@ -38,6 +40,7 @@ private:
     /// Where the last wipe ended.
     Vec2 _startPos;
     Action _workAct;
+    Action _guideTimer;
     OwnedSound _workSound;
     Ref<ParticleSystem> _waterParticle;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kelvora/app/car/node/RobotArm.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
-#include "kelvora/com/play/CheckPoints.hpp"
 #include "kelvora/com/play/HeldSound.hpp"
+
+#include <array>
 
 namespace kelvora::car {
 
@@ -19,12 +19,19 @@ public:
     void outStage(Callback gone = {});
 
     const Sprite& head() const { return *_brush; }
+    Sprite& head() { return *_brush; }
     /// The foam points not yet covered, in the world.
-    const std::vector<Vec2>& barePoints() const { return _bubblePosTable.open(); }
+    const std::vector<Vec2>& barePoints() const { return _bubblePosTable; }
 
     /// Only the head counts, and it does wherever it is: it can be left above the node's own box.
     bool hitTest(Vec2 world) const override;
     void movePos(Vec2 finger) override;
+    BeganSign onTouchBegan(const Touch& touch) override;
+
+    /// Poses the segments for the head where it is. The pose builds on the last one, and settles over a few frames.
+    void checkArm();
+    /// The nearest place to `wanted`, in the brush's space, that the head may go to without folding over the base.
+    static Vec2 limitReach(Vec2 wanted);
 
 protected:
     void onPickUp() override;
@@ -33,34 +40,56 @@ protected:
     void onRelease() override;
 
 private:
+    void loadOther();
     void loadBrush();
+    void loadArms();
     void loadBubblePar();
     void getBubblePos();
 
+    void canBeTouch() { _canTouch = true; }
     void brushAct();
+    void stopBrushAct();
+    void playWorkSnd() { _workSound.start(); }
+    void stopPlayWorkSnd();
     void openBrushSc();
+    void stopSc();
+    void playBubbleParticle();
+    void stopBubbleParticle();
     void isPointInside();
     void isFinishAddBubble();
     void stopBrushEvent();
 
     void openArmScheduler();
     void closeArmScheduler();
+    /// Places the middle segment at the lower one's joint and the upper one at the head, and gives the angle that the
+    /// arm makes with its bend: 90 degrees when it is stretched, not a number when it cannot be worked out.
+    double calculationArmJointPosAndAngle();
+    /// Halfway between the joint and the head.
+    Vec2 calculationMidPosition() const;
+    void setRotateWithArm1(double angle, Vec2 midpoint);
+    void setRotateWithArm2(double angle, Vec2 midpoint);
+    void setRotateWithArm3(double angle, Vec2 midpoint);
 
     const Vec2 _enterPos;
     const Vec2 _quitPos;
-    RobotArm _arm;
-    const Ref<Sprite> _brush;
-    /// The head asks for a touch; the arm keeps still.
-    Pulse _headGuide;
+    /// Also false while a finger holds it.
+    bool _canTouch = true;
+    /// Lower, middle and upper.
+    std::array<Ref<Sprite>, 3> _arm;
+    Ref<Sprite> _brush;
     Ref<Sprite> _sponge;
     Ref<ParticleSystem> _particle;
+    bool _hasParticle = false;
 
-    CheckPoints _bubblePosTable;
+    /// The foam points not yet covered, in the world.
+    std::vector<Vec2> _bubblePosTable;
+    std::size_t _totalBubbleNum = 0;
     bool _isFinish = false;
 
     Action _armSch;
     /// The foam check.
     Action _scAtion;
+    bool _haveSc = false;
     Action _brushAct;
     HeldSound _workSound;
 };

@@ -9,10 +9,13 @@ namespace {
 constexpr double kSpringSeconds = 0.8;
 constexpr const char* kEnterSound = "sfx29803102";
 
+constexpr double kGuideWaitSeconds = 3;
+constexpr double kGuideSwell = 1.2;
+constexpr double kGuideStepSeconds = 0.1;
+
 } // namespace
 
-WashTool::WashTool(MainLayer& layer, std::string_view image)
-    : DraggedTool(image, {.idleBeat = kBeckon}), _layer(layer) {
+WashTool::WashTool(MainLayer& layer, std::string_view image) : DraggedTool(image, {}), _layer(layer) {
     lock();
 }
 
@@ -21,9 +24,9 @@ void WashTool::springIn(Vec2 place, Callback arrived) {
           A::fn(std::move(arrived))});
 }
 
-void WashTool::springInAndWait(Vec2 place) {
+void WashTool::springInLoudly(Vec2 place, Callback arrived) {
     soundEffect::playEffect(kEnterSound);
-    springIn(place, [this] { scaleGuide(); });
+    springIn(place, std::move(arrived));
 }
 
 void WashTool::springOut(Vec2 place, Callback gone) {
@@ -31,8 +34,10 @@ void WashTool::springOut(Vec2 place, Callback gone) {
     line({A::easing(A::elasticIn(), A::moveTo(kSpringSeconds, place)), A::fn(std::move(gone))});
 }
 
-void WashTool::fadeAtEndOfExit() {
-    cascadeOpacity(true).line({A::delay(kSpringSeconds - kFadeSeconds), A::fadeOut(kFadeSeconds)});
+Step WashTool::guideBeat() {
+    return A::cycle({A::delay(kGuideWaitSeconds), A::scaleTo(kGuideStepSeconds, kGuideSwell),
+                     A::scaleTo(kGuideStepSeconds, 1), A::scaleTo(kGuideStepSeconds, kGuideSwell),
+                     A::scaleTo(kGuideStepSeconds, 1)});
 }
 
 Node& WashTool::loadMarker(Vec2 place, Size size, Vec2 anchor) {
@@ -40,7 +45,7 @@ Node& WashTool::loadMarker(Vec2 place, Size size, Vec2 anchor) {
 }
 
 void WashTool::endSpray(Ref<ParticleSystem>& spray) {
-    if (spray) spray->stopSystem().setAutoRemoveOnFinish();
+    if (spray) spray->stopSystem().remove();
     spray.reset();
 }
 

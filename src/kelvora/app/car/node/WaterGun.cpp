@@ -3,9 +3,10 @@
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/PT.hpp"
+#include "duredirodoz/Sound.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "duredirodoz/U.hpp"
-#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/BacteriaBase.hpp"
 #include "kelvora/app/car/node/Bubble.hpp"
 #include "kelvora/app/car/node/Car.hpp"
 
@@ -13,10 +14,10 @@ namespace kelvora::car {
 namespace {
 
 constexpr const char* kSpraySound = "sfx29803106";
+constexpr double kSoundFadeSeconds = 0.2;
 
 constexpr double kRestY = 40;
 constexpr double kHiddenY = -220;
-constexpr Vec2 kTouchFactor{2.5, 1.4};
 
 constexpr Vec2 kSprayingPicturePos{27.88, 36};
 constexpr double kMuzzleY = 88;
@@ -47,7 +48,7 @@ constexpr double kHitFactor = 0.35;
 } // namespace
 
 WaterGun::WaterGun(MainLayer& layer)
-    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY), _workSnd(kSpraySound) {}
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY) {}
 
 void WaterGun::onRender() {
     p(_quitPos);
@@ -79,13 +80,27 @@ void WaterGun::loadParticle() {
     _particle = Tool::createParticle("car_wash1", *this, false).p(cw() / 2, kMuzzleY).z(-500).stopSystem();
 }
 
+void WaterGun::enterStage() {
+    _isFinsh = false;
+    springInLoudly(_enterPos);
+}
+
 void WaterGun::outStage(Callback gone) {
     stopSpray();
+    _isFinsh = true;
     springOut(_quitPos, std::move(gone));
 }
 
-bool WaterGun::hitTest(Vec2 world) const {
-    return TH::isTouchInside(*this, world, kTouchFactor.x, kTouchFactor.y);
+BeganSign WaterGun::onTouchBegan(const Touch& touch) {
+    return _isFinsh ? SIGN_TOUCH_BEGAN_REFUSED : WashTool::onTouchBegan(touch);
+}
+
+MovedSign WaterGun::onTouchMoved(const Touch& touch) {
+    return _isFinsh ? SIGN_TOUCH_MOVED_GO_ON : WashTool::onTouchMoved(touch);
+}
+
+void WaterGun::onTouchEnded(const Touch& touch) {
+    if (!_isFinsh) WashTool::onTouchEnded(touch);
 }
 
 void WaterGun::onPickUp() {
@@ -95,30 +110,50 @@ void WaterGun::onPickUp() {
 }
 
 void WaterGun::movePos(Vec2 finger) {
+    _endPos = finger;
     if (finger.x > kSideMargin && finger.x < V.w - kSideMargin) px(finger.x);
     if (finger.y > kBottomMargin && finger.y < V.h - kTopMargin) py(finger.y);
-    if (!_layer._isFinshKillBacteria) leaveDrops(finger);
+    if (!_layer._isFinshKillBacteria) leaveDrops();
 }
 
 void WaterGun::onRelease() {
     recoverInit();
-    scaleGuide();
 }
 
 void WaterGun::startSpray() {
     _gun2->show();
     opacity(0);
-    if (!_particle->isActive()) _particle->resetSystem();
-    _workSnd.start();
+    playParticle();
+    playWorkSnd();
     openTouchCheckCrash();
 }
 
 void WaterGun::stopSpray() {
     stopCheckCrashAction();
-    _workSnd.stop();
-    _particle->stopSystem();
+    stopPlayWorkSnd();
+    stopParticle();
     opacity(255);
     _gun2->hide();
+}
+
+void WaterGun::playParticle() {
+    if (std::exchange(_hasParticle, true)) return;
+    _particle->resetSystem();
+}
+
+void WaterGun::stopParticle() {
+    if (!std::exchange(_hasParticle, false)) return;
+    _particle->stopSystem();
+}
+
+void WaterGun::playWorkSnd() {
+    if (std::exchange(_isPlaySound, true)) return;
+    _workSnd = soundEffect::playEffect(kSpraySound);
+}
+
+void WaterGun::stopPlayWorkSnd() {
+    if (!std::exchange(_isPlaySound, false)) return;
+    sound::voiceFadeOut(_workSnd.release(), kSoundFadeSeconds, sound::fadeLinear);
 }
 
 void WaterGun::recoverInit() {
@@ -128,10 +163,10 @@ void WaterGun::recoverInit() {
     _line->plan([this] { _line->show(); }, A::kFrame);
 }
 
-void WaterGun::leaveDrops(Vec2 finger) {
-    if (PT::distance(finger, _startPos) <= kDropSpacing || TH::isTouchAlpha(*_layer._car, finger)) return;
-    _startPos = finger;
-    ParticleSystem& drops = Tool::createParticle("cheshenshuidi", _layer).p(finger).z(90).scale(0.9);
+void WaterGun::leaveDrops() {
+    if (PT::distance(_endPos, _startPos) <= kDropSpacing || TH::isTouchAlpha(*_layer._car, _endPos)) return;
+    _startPos = _endPos;
+    ParticleSystem& drops = Tool::createParticle("cheshenshuidi", _layer).p(_endPos).z(90).scale(0.9);
     drops.line(
         {A::delay(kDripSeconds), A::fn([&drops] { drops.stopSystem(); }), A::delay(kDripFadeSeconds), A::remove()});
 }

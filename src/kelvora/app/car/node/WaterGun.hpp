@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/audio/Sound.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
-#include "kelvora/com/play/HeldSound.hpp"
 
 namespace kelvora::car {
 
@@ -14,15 +14,17 @@ public:
     void onRender() override;
     void update(double) override { loadLine(); }
 
-    void enterStage() { springInAndWait(_enterPos); }
+    void enterStage();
     void outStage(Callback gone = {});
 
     /// Where the spray hits, in the world.
     Vec2 aim() const { return _waterJudgeNode->worldpoint(); }
 
-    /// The gun is slim, and small fingers land beside it.
-    bool hitTest(Vec2 world) const override;
     void movePos(Vec2 finger) override;
+
+    BeganSign onTouchBegan(const Touch& touch) override;
+    MovedSign onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
 
 protected:
     void onPickUp() override;
@@ -38,8 +40,13 @@ private:
 
     void startSpray();
     void stopSpray();
+    void playParticle();
+    void stopParticle();
+    void playWorkSnd();
+    void stopPlayWorkSnd();
     void recoverInit();
-    void leaveDrops(Vec2 finger);
+    /// Where the finger has gone far enough from the last drops, off the ambulance, it leaves more.
+    void leaveDrops();
 
     void openTouchCheckCrash();
     void stopCheckCrashAction() { _checkCrashAction.stop(); }
@@ -49,8 +56,12 @@ private:
 
     const Vec2 _enterPos;
     const Vec2 _quitPos;
+    /// From the start of an exit to the start of the next entrance: every touch is ignored meanwhile.
+    bool _isFinsh = false;
     /// Where the last drops were left.
     Vec2 _startPos;
+    /// The latest touch point.
+    Vec2 _endPos;
 
     /// The picture that stands in for its own while it sprays.
     Ref<Node> _gun2;
@@ -60,8 +71,11 @@ private:
     Ref<DrawNode> _line;
     Ref<Node> _waterJudgeNode;
     Ref<ParticleSystem> _particle;
+    bool _hasParticle = false;
     Action _checkCrashAction;
-    HeldSound _workSnd;
+    /// Plays once, as long as any hold.
+    OwnedSound _workSnd;
+    bool _isPlaySound = false;
 };
 
 } // namespace kelvora::car

@@ -2,6 +2,7 @@
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
+#include "duredirodoz/ND.hpp"
 #include "duredirodoz/T.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "kelvora/app/car/node/Window.hpp"
@@ -37,14 +38,25 @@ void WindowDetergent::loadDisplay() {
 }
 
 void WindowDetergent::outStage() {
+    stopScaleGuide();
     springOut(point() + kSlide, [&layer = _layer] {
         layer.removeWindowDetergent();
         layer.loadWindowWaterGun();
     });
-    fadeAtEndOfExit();
+}
+
+void WindowDetergent::scaleGuide() {
+    if (!_guideTimer) _guideTimer = one(guideBeat());
+}
+
+void WindowDetergent::stopScaleGuide() {
+    if (!_guideTimer) return;
+    _guideTimer.stop();
+    scale(1);
 }
 
 void WindowDetergent::onPickUp() {
+    stopScaleGuide();
     playAnimation();
     scale(kHeldScale);
     soundEffect::playEffect(kPickUpSound);
@@ -64,13 +76,14 @@ void WindowDetergent::onRelease() {
 }
 
 Vec2 WindowDetergent::getMoveOffset() const {
-    const double lift = std::max(std::floor((kLeastSeenHeight - box().h) / 2), 0.0);
+    const double h = ND::getBoundingBox({.node = *this, .isCascade = !_notCascade}).h;
+    const double lift = std::max(std::floor((kLeastSeenHeight - h) / 2), 0.0);
     return Tool::getChangeAnchorOffset(*this, kGrip) + Vec2{-kLeftOfFinger, lift};
 }
 
 Vec2 WindowDetergent::limitBoundary(Vec2 place) const {
     const Vec2 fromGrip = Tool::getChangeAnchorOffset(*this, kGrip);
-    const auto [w, h] = box().size();
+    const auto [w, h] = ND::getBoundingBox({.node = *this, .isCascade = !_notCascade}).size();
     Vec2 grip = place - fromGrip;
     Tool::limitNodePos(grip, w / 2, V.w - w / 2, -kBelowScreen, Tool::dragArea().top() - h);
     return grip + fromGrip;

@@ -30,8 +30,12 @@ protected:
 
 private:
     void loadDisplay();
-    void enterStage() { springInAndWait(point() - kSlide); }
+    void enterStage() {
+        springInLoudly(point() - kSlide, [this] { scaleGuide(); });
+    }
     void outStage();
+    void scaleGuide();
+    void stopScaleGuide();
 
     /// From the finger to the bottle's place.
     Vec2 getMoveOffset() const;
@@ -44,6 +48,8 @@ private:
     void playDetergentEffect();
     void stopDetergentEffect();
 
+    /// The drag limit goes by the bottle alone, not by the spray and the trigger.
+    const bool _notCascade = true;
     Ref<Node> _helpNode;
     /// The trigger, and its pumping.
     Ref<Node> _handle;
@@ -52,6 +58,7 @@ private:
     /// One puff's sound, and the wait for the next.
     OwnedSound _gunSound;
     Action _delayAct;
+    Action _guideTimer;
 };
 
 } // namespace kelvora::car

@@ -33,7 +33,7 @@ constexpr double kSplashSeconds = 0.5;
 
 WindowWaterGun::WindowWaterGun(MainLayer& layer)
     : WashTool(layer, kClosed), _enterPos(kRest + Vec2{X_OFFSET, 0}), _quitPos(_enterPos - kRise),
-      _workSnd(kSpraySound) {}
+      _workSnd(kSpraySound, HeldSound::Play::Once) {}
 
 void WindowWaterGun::loadDisplay() {
     p(_quitPos);
@@ -41,20 +41,45 @@ void WindowWaterGun::loadDisplay() {
 }
 
 void WindowWaterGun::outStage(Callback gone) {
-    changeCloseState();
+    stopScaleGuide();
+    stopGunEffect();
     springOut(_quitPos, [&layer = _layer, gone = std::move(gone)] {
         layer.removeWindowWaterGun();
         if (gone) gone();
     });
 }
 
+void WindowWaterGun::scaleGuide() {
+    if (!guideTimer) guideTimer = one(guideBeat());
+}
+
+void WindowWaterGun::stopScaleGuide() {
+    if (!guideTimer) return;
+    guideTimer.stop();
+    scale(1);
+}
+
 void WindowWaterGun::onPickUp() {
+    stopScaleGuide();
     chengeOpenState();
+    openWaterDropTimer();
+}
+
+void WindowWaterGun::grab(Vec2 finger) {
+    p(finger);
+    playGunEffect();
     soundEffect::playEffect(kPickUpSound);
 }
 
+void WindowWaterGun::onDrag() {
+    detectCollision();
+    playGunEffect();
+}
+
 void WindowWaterGun::onRelease() {
+    closeWaterDropTimer();
     changeCloseState();
+    stopGunEffect();
     scaleGuide();
 }
 
@@ -64,17 +89,17 @@ Vec2 WindowWaterGun::limitBoundary(Vec2 place) {
 }
 
 void WindowWaterGun::chengeOpenState() {
+    loadWaterParticle();
     display(kOpen);
-    _waterParticle = P::newParticle("xicheshuihua", kMuzzle).to(*this, -1);
-    openWaterDropTimer();
-    _workSnd.start();
 }
 
 void WindowWaterGun::changeCloseState() {
+    removeWaterParticle();
     display(kClosed);
-    endSpray(_waterParticle);
-    closeWaterDropTimer();
-    _workSnd.stop(0);
+}
+
+void WindowWaterGun::loadWaterParticle() {
+    if (!_waterParticle) _waterParticle = P::newParticle("xicheshuihua", kMuzzle).to(*this, -1);
 }
 
 void WindowWaterGun::openWaterDropTimer() {
@@ -106,7 +131,10 @@ void WindowWaterGun::onRinsed(Bubble& bubble) {
     bubble.removeFromTable();
     _layer._carWindow->dirtyCleaning();
     _layer.isFinishPhaseTwo();
-    if (_layer._carWindow->_isClean) outStage();
+    if (!_layer._carWindow->_isClean) return;
+    changeCloseState();
+    closeWaterDropTimer();
+    outStage();
 }
 
 } // namespace kelvora::car

@@ -20,18 +20,25 @@ public:
 
 protected:
     void onPickUp() override;
-    void grab(Vec2 finger) override { p(finger); }
-    void onDrag() override { detectCollision(); }
+    /// The gun jumps to the finger, beyond its bounds.
+    void grab(Vec2 finger) override;
+    void onDrag() override;
     void onRelease() override;
 
 private:
     void loadDisplay();
-    void enterStage() { springInAndWait(_enterPos); }
+    void enterStage() {
+        springInLoudly(_enterPos, [this] { scaleGuide(); });
+    }
     void outStage(Callback gone = {});
     static Vec2 limitBoundary(Vec2 place);
+    void scaleGuide();
+    void stopScaleGuide();
 
     void chengeOpenState();
     void changeCloseState();
+    void loadWaterParticle();
+    void removeWaterParticle() { endSpray(_waterParticle); }
     void openWaterDropTimer();
     void closeWaterDropTimer() { _waterDropTimer.stop(); }
     void loadWaterDrops();
@@ -39,6 +46,8 @@ private:
 
     void detectCollision();
     void onRinsed(Bubble& bubble);
+    void playGunEffect() { _workSnd.start(); }
+    void stopGunEffect() { _workSnd.stop(0); }
 
     const Vec2 _enterPos;
     const Vec2 _quitPos;
@@ -47,7 +56,9 @@ private:
     /// Frames since the touch began.
     int _index = 0;
     Action _waterDropTimer;
+    /// Plays once, as long as any hold, and at most once a touch.
     HeldSound _workSnd;
+    Action guideTimer;
 };
 
 } // namespace kelvora::car

@@ -77,12 +77,12 @@ void MainLayer::loadRole() {
 }
 
 void MainLayer::loadScanner() {
-    _scanner = make<Scanner>(*this, kScannerEnterPos + Vec2{X_OFFSET, 0}).to(*this, kScannerZ);
+    _scanner = make<Scanner>(*this, _badBondDir, kScannerEnterPos + Vec2{X_OFFSET, 0}).to(*this, kScannerZ);
     _scanner->p(kScannerPos);
 }
 
 void MainLayer::loadPopup() {
-    _popup = make<Popup>(*this).to(*this, kPopupZ);
+    _popup = make<Popup>(*this, Popup::RecureType::Splint).to(*this, kPopupZ);
     _popup->p(kPopupPos);
 }
 

@@ -28,7 +28,9 @@ public:
     void diseaseRecure();
 
     Role& role() const;
-    Side badSide() const { return _badBondDir == 2 ? Side::Right : Side::Left; }
+    Side badSide() const { return sideOf(_badBondDir); }
+    /// The side of the arm that a `badBondDir` names.
+    static Side sideOf(int badBondDir) { return badBondDir == 2 ? Side::Right : Side::Left; }
     Forearm& forearm() const;
     Hints& hints() const;
 

@@ -53,7 +53,7 @@ Step popUp() {
 } // namespace
 
 void Popup::nextStep() {
-    if (_phase == Phase::Done) return;
+    if (_phase == Phase::Done || _recureType != RecureType::Splint) return;
     _phase = static_cast<Phase>(static_cast<int>(_phase) + 1);
     switch (_phase) {
     case Phase::Shut: break;

@@ -16,7 +16,10 @@ public:
     /// In order.
     enum class Phase { Shut, Opening, Bones, Splints, Winding, Cutting, Done };
 
-    explicit Popup(MainLayer& mainLayer) : _mainLayer(mainLayer) {}
+    /// The treatments it knows.
+    enum class RecureType { Splint = 1 };
+
+    Popup(MainLayer& mainLayer, RecureType recureType) : _mainLayer(mainLayer), _recureType(recureType) {}
 
     /// Starts the treatment, or moves it on.
     void nextStep();
@@ -37,6 +40,7 @@ private:
     void finish();
 
     MainLayer& _mainLayer;
+    const RecureType _recureType;
     Phase _phase = Phase::Shut;
     /// Drawn for an arm that points to the right, and mirrored for the other. Both share one space.
     engine::Ref<engine::Node> _dressing;

@@ -32,8 +32,8 @@ constexpr double kRingScale = 0.9;
 
 } // namespace
 
-Scanner::Scanner(MainLayer& mainLayer, Vec2 enterPos)
-    : Instrument("fracture/scanner/frame.png", kReach), _mainLayer(mainLayer) {
+Scanner::Scanner(MainLayer& mainLayer, int badBondDir, Vec2 enterPos)
+    : Instrument("fracture/scanner/frame.png", kReach), _mainLayer(mainLayer), _badBondDir(badBondDir) {
     _home = enterPos;
 }
 
@@ -49,7 +49,7 @@ void Scanner::onRender() {
 void Scanner::loadWindow() {
     Node& window = U::loadClippingRegion(kWindow).to(*this, -1).p(centre());
     D::img("fracture/scanner/glass.png").to(window);
-    _bodyBone = make<BodyBone>(_mainLayer.role().figure(), _mainLayer.badSide()).to(window);
+    _bodyBone = make<BodyBone>(_mainLayer.role().figure(), MainLayer::sideOf(_badBondDir)).to(window);
     Node& sweep = D::img("fracture/scanner/sweep.png").to(window);
     const Vec2 above{0, kWindow.top() + sweep.ch()};
     sweep.cycle({A::place(above), A::moveTo(kSweepSeconds, -above)});

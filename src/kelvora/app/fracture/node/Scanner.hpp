@@ -12,7 +12,8 @@ class MainLayer;
 /// hands over to the treatment.
 class Scanner : public Instrument {
 public:
-    Scanner(MainLayer& mainLayer, engine::Vec2 enterPos);
+    /// `badBondDir` is the layer's: 1 or 2.
+    Scanner(MainLayer& mainLayer, int badBondDir, engine::Vec2 enterPos);
 
     void onRender() override;
     void update(double seconds) override;
@@ -33,6 +34,7 @@ private:
     void findBreak();
 
     MainLayer& _mainLayer;
+    const int _badBondDir;
     HeldSound _hum{"sfx29805004"};
     engine::Ref<BodyBone> _bodyBone;
     std::vector<engine::Ref<engine::Node>> _lamps;

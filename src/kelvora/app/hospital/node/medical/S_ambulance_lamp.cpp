@@ -24,7 +24,6 @@ void S_ambulance_lamp::loadOther() {
 bool S_ambulance_lamp::onTouchBegan2(const Touch&) {
     _isOpen = !_isOpen;
     _openNode->visible(_isOpen);
-    LifeTool::saveNodeInfo(*this, "isOpen", _isOpen);
     return true;
 }
 

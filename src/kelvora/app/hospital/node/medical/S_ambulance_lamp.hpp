@@ -13,6 +13,10 @@ public:
 
     void loadOther() override;
     bool onTouchBegan2(const Touch& touch) override;
+    void onExitTransitionStart() override {
+        StaticNode::onExitTransitionStart();
+        _myInfo.params.set("isOpen", _isOpen);
+    }
 
     bool _isOpen;
 

@@ -10,11 +10,9 @@ const std::string kMonitorFolder = "hospital/1/static/ambulance/machine/";
 constexpr int kPulseFrames = 7;
 constexpr double kPulseFrameSeconds = 0.1;
 
-constexpr RectZone kFloor{-5, 505, 9, 40};
 constexpr double kLowestItemDrop = -50;
 constexpr double kRightmostItemDrop = 600;
 
-constexpr Rect kOverTable{401, 90, 115, 50};
 constexpr RectZone kTable{401, 506, 90, 110};
 constexpr Size kLargestOnTable{115, 100};
 
@@ -27,8 +25,13 @@ S_ambulance_place::S_ambulance_place(const Params& params)
     _canPlaceRole = true;
 }
 
-void S_ambulance_place::loadOther() {
+void S_ambulance_place::onRender() {
+    StaticNode::onRender();
     loadMachine();
+    initEvent();
+}
+
+void S_ambulance_place::loadOther() {
     _machine->visible(_openTag == On);
 }
 
@@ -40,6 +43,13 @@ void S_ambulance_place::loadMachine() {
     _machine->cycle({A::image(kMonitorFolder, kPulseFrames, kPulseFrameSeconds)});
 }
 
+void S_ambulance_place::initEvent() {
+    const Rect screen = _machine->box();
+    _rect = {screen.x - 5, screen.y - 10, screen.w + 30, screen.h + 30};
+    _tableRect = {401, 90, 115, 50};
+    _putLimit = {-5, 505, 9, 40};
+}
+
 void S_ambulance_place::initData() {
     _myInfo.params.set("openTag", _openTag);
 }
@@ -47,23 +57,18 @@ void S_ambulance_place::initData() {
 Answer S_ambulance_place::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Interactive);
     if (node.isRole()) {
-        if (drop.x >= kFloor.right) return placeFloor(node);
+        if (drop.x >= _putLimit.right) return placeFloor(node);
         soundEffect::playEffect("sfx26101021");
-        return drop.into(kFloor).place();
+        return drop.into(_putLimit).place();
     }
     if (drop.y < kLowestItemDrop || drop.x > kRightmostItemDrop) return placeFloor(node);
     const bool fitsTable = drop.w <= kLargestOnTable.w && drop.h <= kLargestOnTable.h && !node.is("d_stretcher");
-    return drop.into(fitsTable && kOverTable.contains(drop.point()) ? kTable : kFloor).place();
-}
-
-Rect S_ambulance_place::screenTapArea() const {
-    const Rect screen = _machine->box();
-    return {screen.x - 5, screen.y - 10, screen.w + 30, screen.h + 30};
+    return drop.into(fitsTable && _tableRect.contains(drop.point()) ? kTable : _putLimit).place();
 }
 
 bool S_ambulance_place::onTouchBegan2(const Touch& touch) {
     mainLayer().touchSuperRootNodeBegin(touch);
-    if (!screenTapArea().contains(toLocal(touch.point))) return true;
+    if (!_rect.contains(toLocal(touch.point))) return true;
     _openTag = _openTag == On ? Off : On;
     _machine->visible(_openTag == On);
     soundEffect::playEffect(_openTag == On ? "sfx26115001" : "sfx26115002");

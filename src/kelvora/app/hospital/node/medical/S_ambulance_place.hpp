@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/life/Drop.hpp"
 #include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
@@ -12,6 +13,7 @@ public:
 
     explicit S_ambulance_place(const Params& params);
 
+    void onRender() override;
     void loadOther() override;
     void initData() override;
     Answer staticJudgeNode(Movable& node) override;
@@ -24,10 +26,15 @@ private:
     enum Screen { On = 1, Off = 2 };
 
     void loadMachine();
-    Rect screenTapArea() const;
+    /// Marks out the screen's tap area, the table and the floor.
+    void initEvent();
 
     Screen _openTag;
     Ref<Sprite> _machine;
+    Rect _rect;
+    Rect _tableRect;
+    /// The floor, where the drop point of what lies there is kept.
+    RectZone _putLimit;
 };
 
 } // namespace kelvora::hospital

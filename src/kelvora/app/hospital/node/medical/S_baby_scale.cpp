@@ -11,8 +11,6 @@ const std::string kFolder = "hospital/3/static/babyscale/";
 constexpr Size kBox{168.5, 100};
 constexpr Vec2 kBowl{83.2, 32.1};
 constexpr Vec2 kBabyPoint{84.25, 56};
-/// As large as the base has room for, so that the digits can be read.
-constexpr double kScreenScale = 1.7;
 constexpr double kFadeSeconds = 0.25;
 
 constexpr double kWidestItem = 100;
@@ -46,17 +44,28 @@ S_baby_scale::S_baby_scale(const Params& params) : StaticNode(params) {
     _canPlaceRole = true;
 }
 
+void S_baby_scale::onRender() {
+    StaticNode::onRender();
+    loadScreen();
+    loadMask();
+}
+
 void S_baby_scale::loadOther() {
     contentSize(kBox);
     standPart(*this, kFolder + "1.png", {kBox.w / 2, 0});
     standPart(*this, kFolder + "3.png", kBowl);
     standPart(*this, kFolder + "4.png", kBowl, 999);
-    loadScreen();
-    loadMask();
+}
+
+void S_baby_scale::initData() {
+    for (Role* role : childrenOf<Role>()) {
+        _haveBaby = true;
+        _numValue = weightOf(*role);
+    }
 }
 
 void S_baby_scale::loadScreen() {
-    Sprite& frame = addPart(*this, kFolder + "2.png", {41.4, 18.6}, 999).scale(kScreenScale);
+    Sprite& frame = addPart(*this, kFolder + "2.png", {41.4, 18.6}, 999);
     _screen = make<Node>().to(frame).contentSize(frame.contentSize()).anchor(0.5, 0.5).p(frame.centre());
     _screen->cascadeOpacity(true).opacity(0).hide();
     _num1 = addPart(*_screen, digit(1), {7, 8});
@@ -67,55 +76,64 @@ void S_baby_scale::loadScreen() {
 }
 
 void S_baby_scale::loadMask() {
-    const Size covered = _myInfo.params.size("contentSize", kBox);
-    LifeTool::loadUI<S_normal>({{"contentSize", covered}, {"tag", S_normal::kCover}, {"anchor", Vec2{}}, {"z", 4000}},
-                               *this);
+    LifeTool::loadUI<S_normal>(
+        {{"contentSize", contentSize()}, {"tag", S_normal::kCover}, {"anchor", Vec2{}}, {"z", 4000}}, *this);
 }
 
 Answer S_baby_scale::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Own);
     const bool fitsBowl = node.isItem() && drop.w < kWidestItem && drop.y > kLowestItemDrop && drop.y < kBox.h;
     Role* role = node.asRole();
-    if (drop.y <= 0 || !drop.isOver() || !(role ? hasRoomFor(*role) : fitsBowl)) {
+    const bool takesBaby = role && role->isBaby() && !_haveBaby;
+    if (drop.y <= 0 || !drop.isOver() || !(fitsBowl || takesBaby)) {
         return holder() ? holder()->staticJudgeNode(node) : Answer::Refused;
     }
 
-    if (role) {
-        role->fallBodyNode();
-        role->roleNodeFall();
-        role->sitAction();
-        drop.at(kBabyPoint).place();
-    } else {
+    if (fitsBowl) {
         drop.into(kInBowl).place();
+    } else {
+        drop.at(kBabyPoint).place();
+        _haveBaby = true;
+        partNodeFall(*role);
     }
     soundEffect::playEffect("sfx29801019");
-    changeWeight();
+    changeWeight(node, 1);
+    showScreen();
     return Answer::Handled;
 }
 
-bool S_baby_scale::hasRoomFor(Role& role) const {
-    return role.isBaby() && childrenOf<Role>().empty();
+void S_baby_scale::partNodeFall(Role& role) {
+    role.fallBodyNode();
+    role.roleNodeFall();
 }
 
 void S_baby_scale::nodeTouchBegan(DynamicNode& item) {
-    changeWeight(&item);
+    judgeHaveChildren(item);
 }
 
 void S_baby_scale::roleTouchBegan(Role& role) {
     role.setIgnoreDetect();
-    changeWeight(&role);
+    _haveBaby = false;
+    judgeHaveChildren(role);
+    _numValue = 0;
 }
 
-void S_baby_scale::changeWeight(const Movable* leaving) {
+void S_baby_scale::judgeHaveChildren(const Movable& node) {
+    changeWeight(node, 2);
     std::vector<Movable*> load = childrenOf<Movable>();
-    std::erase(load, leaving);
-    int sum = 0;
-    for (Movable* node : load) sum += weightOf(*node);
-    sum = std::min(sum, kMostShown);
+    std::erase(load, &node);
+    if (load.empty()) hideScreen();
+}
 
-    _num1->display(digit(sum / 10));
-    _num2->display(digit(sum % 10));
-    load.empty() ? hideScreen() : showScreen();
+void S_baby_scale::changeWeight(const Movable& node, int type) {
+    _numValue = 0;
+    for (Movable* lying : childrenOf<Movable>()) {
+        if (type == 1 || lying != &node) _numValue += weightOf(*lying);
+    }
+    _numValue = std::min(_numValue, kMostShown);
+
+    _num1->display(digit(_numValue / 10));
+    _num2->display(digit(_numValue % 10));
 }
 
 void S_baby_scale::showScreen() {

@@ -12,18 +12,27 @@ public:
 
     explicit S_baby_scale(const Params& params);
 
+    void onRender() override;
     void loadOther() override;
-    void initData() override { changeWeight(); }
+    void initData() override;
     Answer staticJudgeNode(Movable& node) override;
     void nodeTouchBegan(DynamicNode& item) override;
     void roleTouchBegan(Role& role) override;
 
+    /// The node has been put on (type 1) or is being taken off (type 2). The sum is weighed again from what lies on
+    /// the scale, so that it can neither fall below nothing nor keep what the cap cut off.
+    void changeWeight(const Movable& node, int type);
+    /// The node is being taken off; the screen goes dark when nothing else lies on the scale.
+    void judgeHaveChildren(const Movable& node);
+    void partNodeFall(Role& role);
+
+    bool _haveBaby = false;
+    /// In tenths of a kilogram.
+    int _numValue = 0;
+
 private:
     void loadScreen();
     void loadMask();
-    bool hasRoomFor(Role& role) const;
-    /// Weighs what lies on the scale, apart from one thing that is just being taken off.
-    void changeWeight(const Movable* leaving = nullptr);
     void showScreen();
     void hideScreen();
 

@@ -9,18 +9,7 @@ namespace {
 constexpr double kLyingScale = 0.8;
 constexpr double kLowestDrop = -35;
 
-struct Variant {
-    Vec2 board;
-    double boardDepth;
-    /// Whether the backrest's picture is that of the whole bed.
-    bool boardIsAll;
-    /// Smaller patients lie further up the couch.
-    Vec2 babyOffset, childOffset;
-};
-constexpr Variant kVariants[] = {
-    {{90.9, 127}, -1, false, {-60, 80}, {-40, 40}},
-    {{190, -2}, 1, true, {-65, 80}, {-40, 40}},
-};
+constexpr int kTags = 2;
 
 /// A table that is too short repeats its last row.
 template <class Row>
@@ -34,18 +23,26 @@ S_check_bed::S_check_bed(const Params& params)
     : S_bed_lateral(params, kLyingScale), _limitStatus(std::max(params.integer("limitStatus", 2), 1)),
       _sleepAngleTbl(params.numbers("sleepAngleTbl")), _sleepMouthPosTbl(params.points("sleepMouthPosTbl")) {
     _categoryName = "s_check_bed";
-    _tag = std::clamp(_tag, 1, static_cast<int>(std::size(kVariants)));
+    _tag = std::clamp(_tag, 1, kTags);
     _imgName = folder() + "bed.png";
-    _status = params.integer("boardStatus", kFlat);
+    _boardStatus = std::clamp(params.integer("boardStatus", kFlat), kFlat, _limitStatus);
+    _status = _boardStatus;
     if (_sleepAngleTbl.empty()) _sleepAngleTbl = {-40, -20};
     if (_sleepMouthPosTbl.empty()) _sleepMouthPosTbl = {{210, 50}, {180, 50}};
 }
 
 void S_check_bed::loadOther() {
-    const Variant& variant = kVariants[_tag - 1];
-    if (variant.boardIsAll) opacity(0);
-    _board = standPart(*this, {}, variant.board, variant.boardDepth);
-    setBoardStatus(_status);
+    _tag == 1 ? loadOther1() : loadOther2();
+    setBoardStatus(_boardStatus);
+}
+
+void S_check_bed::loadOther1() {
+    _board = standPart(*this, {}, {90.9, 127}, -1);
+}
+
+void S_check_bed::loadOther2() {
+    opacity(0);
+    _board = standPart(*this, {}, {190, -2}, 1);
 }
 
 Answer S_check_bed::staticJudgeNode(Movable& node) {
@@ -59,27 +56,29 @@ bool S_check_bed::isInZone(const Drop& drop) const {
 }
 
 Vec2 S_check_bed::rolePosition(const Role& role) const {
-    const Variant& variant = kVariants[_tag - 1];
-    // The mascots are built like children, and would miss the pillow if they lay like grown-ups.
-    const Vec2 offset = role.isBaby() ? variant.babyOffset : role.is("adult") ? Vec2{} : variant.childOffset;
+    Vec2 offset;
+    for (const RoleOffset& row : roleOffsetTbl[_tag - 1]) {
+        if (role.is(row.category)) offset = row.offset;
+    }
     return _sleepMouthPos + role.anchorOffset(role.scale()) + offset;
 }
 
 void S_check_bed::chairup() {
-    setBoardStatus(_status + 1);
+    setBoardStatus(_boardStatus + 1);
     soundEffect::playEffect("sfx29801021");
 }
 
 void S_check_bed::chairdown() {
-    setBoardStatus(_status - 1);
+    setBoardStatus(_boardStatus - 1);
     soundEffect::playEffect("sfx29801020");
 }
 
 void S_check_bed::setBoardStatus(int step) {
-    _status = std::clamp(step, kFlat, _limitStatus);
-    _board->display(folder() + std::to_string(_status) + ".png");
-    _sleepAngle = rowOf(_sleepAngleTbl, _status);
-    _sleepMouthPos = rowOf(_sleepMouthPosTbl, _status);
+    _boardStatus = std::clamp(step, kFlat, _limitStatus);
+    _status = _boardStatus;
+    _board->display(folder() + std::to_string(_boardStatus) + ".png");
+    _sleepAngle = rowOf(_sleepAngleTbl, _boardStatus);
+    _sleepMouthPos = rowOf(_sleepMouthPosTbl, _boardStatus);
     setRolePosAndAngle();
 }
 

@@ -19,11 +19,8 @@ constexpr Vec2 kBase{5080, 220};
 constexpr Vec2 kShadow{4975, 175};
 
 constexpr double kLowestRoleDrop = -50;
-/// What is let go this far above the bed is still meant for it.
-constexpr double kCatchAbove = 80;
 constexpr double kFeetMargin = 90;
 constexpr double kFeetY = 80;
-constexpr Vec2 kPillow{100, 78};
 
 constexpr double kTravel = 80;
 /// In, the rest inside, and out each take this long.
@@ -41,7 +38,6 @@ S_ct_bed::S_ct_bed(const Params& params) : StaticNode(params) {
 }
 
 void S_ct_bed::loadOther() {
-    _headrest = make<Headrest>(kPillow).to(*this);
     loadMachine();
     loadlightBand();
 }
@@ -75,10 +71,6 @@ void S_ct_bed::initData() {
     for (Role* role : childrenOf<Role>()) bedPlaceRole(*role, true);
 }
 
-Rect S_ct_bed::getInteractiveBox() const {
-    return tallerBox(1, kCatchAbove);
-}
-
 Answer S_ct_bed::staticJudgeNode(Movable& node) {
     if (_isWork) return Answer::Refused;
     updateSeatStatus();
@@ -100,7 +92,6 @@ void S_ct_bed::bedPlaceRole(Role& role, bool noSnd) {
     _status = Occupied;
     _seat = role;
     role.lieLeftAction(noSnd);
-    _headrest->slideUnder(role, feetPoint().x);
 }
 
 void S_ct_bed::updateSeatStatus() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/ProgressBar.hpp"
-#include "kelvora/app/hospital/node/medical/Headrest.hpp"
+#include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
 
@@ -16,7 +16,6 @@ public:
     void loadOther() override;
     void initData() override;
     bool onTouchBegan2(const Touch& touch) override;
-    Rect getInteractiveBox() const override;
     Answer staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
 
@@ -37,7 +36,6 @@ private:
     void printFilm();
 
     Ref<Role> _seat;
-    Ref<Headrest> _headrest;
     Ref<Node> _hole_back;
     Ref<Node> _hole_front;
     std::array<Ref<Node>, 3> _light_band;

@@ -38,13 +38,13 @@ bool S_ct_printer::onTouchBegan2(const Touch&) {
 void S_ct_printer::print() {
     _window->stopAllActions();
     _window->scale(0);
-    if (_printing || !childrenOf<D_ct_film>().empty()) return;
+    if (!childrenOf<D_ct_film>().empty()) return;
 
     soundEffect::playEffect("sfx26115031");
-    _printing = line({squashStep(_size, {{1, 0.98}, {1, 1.01}}), A::fn([this] {
-                          loadOneFilm();
-                          windowAction();
-                      })});
+    line({squashStep(_size, {{1, 0.98}, {1, 1.01}}), A::fn([this] {
+              loadOneFilm();
+              windowAction();
+          })});
 }
 
 void S_ct_printer::loadOneFilm() {

@@ -25,8 +25,6 @@ private:
 
     std::vector<int> _tagList;
     Ref<Sprite> _window;
-    /// The squash, at whose end the film appears.
-    Action _printing;
 };
 
 } // namespace kelvora::hospital

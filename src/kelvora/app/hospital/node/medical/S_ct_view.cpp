@@ -16,7 +16,7 @@ S_ct_view::S_ct_view(const Params& params) : StaticNode(params) {
 }
 
 bool S_ct_view::onTouchBegan2(const Touch&) {
-    changeStatus();
+    _status = _status == Lit ? Dark : Lit;
     display(pictureOfStatus());
     for (D_ct_film* film : childrenOf<D_ct_film>()) film->cheackCtImage();
     return true;

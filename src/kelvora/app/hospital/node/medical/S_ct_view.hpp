@@ -15,6 +15,7 @@ public:
 
     bool onTouchBegan2(const Touch& touch) override;
     Answer staticJudgeNode(Movable& node) override;
+    void onExitTransitionStart() override { _myInfo.params.set("status", _status); }
 
 private:
     std::string pictureOfStatus() const;

@@ -14,17 +14,10 @@ constexpr Vec2 kClosePos{139, 2};
 constexpr Vec2 kSeat{100, 70};
 constexpr Vec2 kSleepersFeet{300, 100};
 constexpr double kLyingAngle = -90;
-constexpr Vec2 kPillow{70, 98};
-/// Its bottom right corner.
-constexpr Vec2 kBlanket{313, 36};
-/// Just over the sleeper, and under the things that lie on the bed.
-constexpr double kBlanketDepth = 401;
 
 constexpr double kLowestItemDrop = -15;
 /// Folded in, the bed ends short of its box, and things stand inside its armrest.
 constexpr double kArmrest = 20;
-/// What is let go this far above the bed is still meant for it.
-constexpr double kCatchAbove = 80;
 
 } // namespace
 
@@ -39,8 +32,6 @@ void S_escortBed::loadOther() {
     standPart(*this, kFolder + "1.png", {105, 0});
     _move = standPart(*this, kFolder + "2.png", kClosePos);
     standPart(*this, kFolder + "mask.png", {105, 6});
-    _headrest = make<Headrest>(kPillow).to(*this);
-    _blanket = addPart(*this, {}, kBlanket, kBlanketDepth).anchor(1, 0);
     fold(_status == FoldedOut ? FoldedOut : FoldedIn);
 }
 
@@ -78,11 +69,6 @@ void S_escortBed::keepItemsOnBed() {
 void S_escortBed::fold(Status status) {
     _status = status;
     _move->p(status == FoldedOut ? kOpenPos : kClosePos);
-    _headrest->p(kPillow).visible(status == FoldedOut);
-}
-
-Rect S_escortBed::getInteractiveBox() const {
-    return tallerBox(1, kCatchAbove);
 }
 
 Answer S_escortBed::staticJudgeNode(Movable& node) {
@@ -104,12 +90,9 @@ void S_escortBed::putToSleep(Role& role) {
     role.lieAction();
     role.play_sleep();
     role.rotate(kLyingAngle);
-    _headrest->slideUnder(role, kSleepersFeet.x);
-    _blanket->display(kFolder + "blanket_" + (role.is("kv") ? "child" : role._categoryName) + ".png").show();
 }
 
 void S_escortBed::roleTouchBegan(Role& role) {
-    _blanket->hide();
     role.setIgnoreDetect();
     role.recovery();
 }

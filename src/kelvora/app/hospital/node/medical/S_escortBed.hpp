@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelvora/app/hospital/node/medical/Headrest.hpp"
+#include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
 
@@ -16,7 +16,6 @@ public:
     void loadOther() override;
     void initData() override;
     bool onTouchBegan2(const Touch& touch) override;
-    Rect getInteractiveBox() const override;
     Answer staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;
 
@@ -31,8 +30,6 @@ private:
     double foldedInEnd() const;
 
     Ref<Sprite> _move;
-    Ref<Headrest> _headrest;
-    Ref<Sprite> _blanket;
 };
 
 } // namespace kelvora::hospital

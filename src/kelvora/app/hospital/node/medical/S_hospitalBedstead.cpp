@@ -16,10 +16,12 @@ constexpr Vec2 kWheels[] = {{20, 20}, {245, 20}, {360, 150}};
 
 struct Position {
     const char* suffix;
-    Vec2 front, pillow, mouth;
+    Vec2 front, mouth;
 };
-constexpr Position kLowered{".png", {344, 175}, {245, 200}, {230, 220}};
-constexpr Position kRaised{"_2.png", {340, 215}, {245, 255}, {245, 275}};
+constexpr Position kLowered{".png", {344, 175}, {230, 220}};
+constexpr Position kRaised{"_2.png", {340, 215}, {245, 275}};
+constexpr Vec2 kLoweredPillow{245, 200};
+constexpr Vec2 kRaisedPillow{245, 255};
 
 } // namespace
 
@@ -35,7 +37,8 @@ void S_hospitalBedstead::loadOther() {
     standPart(*parent(), kFolder + "shadow.png", point() + kShadowShift, -9999);
     _front = standPart(*this, kFolder + "3.png", kLowered.front, 9);
     _quilt = standPart(*this, kFolder + "4.png", {180, 90}, 8);
-    _pillow = standPart(*this, kFolder + "5.png", kLowered.pillow);
+    _pillowInitPos = kLoweredPillow;
+    _pillow = standPart(*this, kFolder + "5.png", _pillowInitPos);
     loadWheel();
 }
 
@@ -50,7 +53,7 @@ Vec2 S_hospitalBedstead::showPosition(bool raised) {
     _bedstead->display(kFolder + "1" + position.suffix);
     _front->display(kFolder + "3" + position.suffix).p(position.front);
     _quilt->display(kFolder + "4" + position.suffix);
-    _pillow->p(position.pillow);
+    _pillow->p(raised ? kRaisedPillow : _pillowInitPos);
     return position.mouth;
 }
 

@@ -12,10 +12,12 @@ constexpr double kHighestItemDrop = 200;
 
 struct Position {
     const char* suffix;
-    Vec2 pillow, mouth;
+    Vec2 mouth;
 };
-constexpr Position kLowered{".png", {218, 185}, {220, 200}};
-constexpr Position kRaised{"_2.png", {218, 205}, {210, 220}};
+constexpr Position kLowered{".png", {220, 200}};
+constexpr Position kRaised{"_2.png", {210, 220}};
+constexpr Vec2 kLoweredPillow{218, 185};
+constexpr Vec2 kRaisedPillow{218, 205};
 
 } // namespace
 
@@ -31,14 +33,15 @@ void S_hospitalChildBed::loadOther() {
     addPart(*this, kFolder + "2.png", {108, 100}, 999);
     addPart(*this, kFolder + "0_2.png", {239, 245}, 1);
     _quilt = standPart(*this, kFolder + "4.png", {155, 88}, 8);
-    _pillow = standPart(*this, kFolder + "5.png", kLowered.pillow);
+    _pillowInitPos = kLoweredPillow;
+    _pillow = standPart(*this, kFolder + "5.png", _pillowInitPos);
 }
 
 Vec2 S_hospitalChildBed::showPosition(bool raised) {
     const Position& position = raised ? kRaised : kLowered;
     _bedstead->display(kFolder + "1" + position.suffix);
     _quilt->display(kFolder + "4" + position.suffix);
-    _pillow->display(kFolder + "5" + position.suffix).p(position.pillow);
+    _pillow->display(kFolder + "5" + position.suffix).p(raised ? kRaisedPillow : _pillowInitPos);
     return position.mouth;
 }
 

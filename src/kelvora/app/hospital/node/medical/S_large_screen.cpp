@@ -14,6 +14,12 @@ constexpr double kPollSeconds = 1;
 
 } // namespace
 
+const std::array<S_large_screen::Column, 3> S_large_screen::kColumns{{
+    {"bed1", &S_large_screen::bed1, &S_large_screen::bed1flag, "belt1", &S_large_screen::belt1Call, 43},
+    {"bed2", &S_large_screen::bed2, &S_large_screen::bed2flag, "belt2", &S_large_screen::belt2Call, 90},
+    {"bedVip", &S_large_screen::bedVip, &S_large_screen::bedVipflag, "beltvip", &S_large_screen::beltvipCall, 136},
+}};
+
 S_large_screen::S_large_screen(const Params& params) : StaticNode(params) {
     _categoryName = "s_large_screen";
     _imgName = kFolder + "screen.png";
@@ -21,11 +27,14 @@ S_large_screen::S_large_screen(const Params& params) : StaticNode(params) {
 
 void S_large_screen::loadOther() {
     contentSize(_myInfo.params.size("contentSize", contentSize()));
-    for (Column& column : _columns) {
-        for (std::size_t row = 0; row < kRowY.size(); ++row)
-            column.lamps[row] = addPart(*this, {}, {column.x, kRowY[row]});
-        showLamps(column, false);
-        column.call = addPart(*this, kFolder + "call.png", {column.x, kRowY.back()});
+    for (const Column& column : kColumns) {
+        Lamps& lamps = this->*column.lamps;
+        for (std::size_t row = 0; row < kRowY.size(); ++row) lamps[row] = addPart(*this, {}, {column.x, kRowY[row]});
+        changeDef(column.bedName);
+    }
+    // Each over the lowest lamp of its bed
+    for (const Column& column : kColumns) {
+        this->*column.call = addPart(*this, kFolder + "call.png", {column.x, kRowY.back()});
     }
 }
 
@@ -37,22 +46,43 @@ void S_large_screen::initData() {
 }
 
 void S_large_screen::hasRoleChange() {
-    for (const Column& column : _columns) {
+    for (const Column& column : kColumns) {
         const Ref<S_wardBed>& bed = mainLayer()._beds[column.bedName];
-        showLamps(column, bed && bed->_role);
+        if (!bed || !bed->_role) {
+            changeDef(column.bedName);
+        } else if (!(this->*column.flag)) {
+            changeGreen(column.bedName);
+        }
     }
 }
 
 void S_large_screen::hasCallChanege() {
-    for (const Column& column : _columns) {
+    for (const Column& column : kColumns) {
         const Ref<S_belt>& belt = mainLayer()._belts[column.beltName];
-        column.call->visible(belt && belt->_btn_call->_status == S_callButton::Calling);
+        // A belt that has gone calls no more.
+        const int status = belt ? belt->_btn_call->_status : S_callButton::Quiet;
+        if (status == S_callButton::Calling || status == S_callButton::Quiet) {
+            (this->*column.call)->visible(status == S_callButton::Calling);
+        }
     }
 }
 
+void S_large_screen::changeGreen(std::string_view name) {
+    showLamps(columnOf(name), true);
+}
+
+void S_large_screen::changeDef(std::string_view name) {
+    showLamps(columnOf(name), false);
+}
+
+const S_large_screen::Column& S_large_screen::columnOf(std::string_view name) const {
+    return *std::ranges::find(kColumns, name, &Column::bedName);
+}
+
 void S_large_screen::showLamps(const Column& column, bool occupied) {
+    this->*column.flag = occupied;
     int row = 0;
-    for (const Ref<Sprite>& lamp : column.lamps) {
+    for (const Ref<Sprite>& lamp : this->*column.lamps) {
         lamp->display(kFolder + "0" + std::to_string(++row) + (occupied ? "has.png" : ".png"));
     }
 }

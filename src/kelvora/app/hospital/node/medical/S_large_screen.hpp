@@ -15,19 +15,31 @@ public:
     void initData() override;
 
 private:
+    using Lamps = std::array<Ref<Sprite>, 3>;
+    /// What the monitor keeps for one bed and its belt.
     struct Column {
         const char* bedName;
+        Lamps S_large_screen::*lamps;
+        bool S_large_screen::*flag;
         const char* beltName;
+        Ref<Sprite> S_large_screen::*call;
         double x;
-        std::array<Ref<Sprite>, 3> lamps;
-        Ref<Sprite> call;
     };
+    static const std::array<Column, 3> kColumns;
 
     void hasRoleChange();
     void hasCallChanege();
-    static void showLamps(const Column& column, bool occupied);
+    /// The bed's lamps show it occupied, or empty.
+    void changeGreen(std::string_view name);
+    void changeDef(std::string_view name);
+    const Column& columnOf(std::string_view name) const;
+    void showLamps(const Column& column, bool occupied);
 
-    std::array<Column, 3> _columns{{{"bed1", "belt1", 43}, {"bed2", "belt2", 90}, {"bedVip", "beltvip", 136}}};
+    // The lamps of each bed, and whether they show it occupied
+    Lamps bed1, bed2, bedVip;
+    bool bed1flag = false, bed2flag = false, bedVipflag = false;
+    // The lamps of the belts
+    Ref<Sprite> belt1Call, belt2Call, beltvipCall;
 };
 
 } // namespace kelvora::hospital

@@ -6,7 +6,6 @@ namespace kelvora::hospital {
 namespace {
 
 constexpr Vec2 kFeet{50, 130};
-constexpr Vec2 kPillow{298, 128};
 constexpr double kLyingAngle = 90;
 
 } // namespace
@@ -17,15 +16,9 @@ S_ophthalmologyBed::S_ophthalmologyBed(const Params& params) : S_baseInspectBed(
     _placePos = kFeet;
 }
 
-void S_ophthalmologyBed::loadOther() {
-    S_baseInspectBed::loadOther();
-    _headrest = make<Headrest>(kPillow).to(*this);
-}
-
 void S_ophthalmologyBed::bedPlaceRole(Role& role, bool noSnd) {
     S_baseInspectBed::bedPlaceRole(role, noSnd);
     role.rotate(kLyingAngle);
-    _headrest->slideUnder(role, _placePos.x);
     // The role may still be on its way down; the record holds the place where it will lie.
     LifeTool::saveData(role, _placePos);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kelvora/app/hospital/node/entrances/S_baseInspectBed.hpp"
-#include "kelvora/app/hospital/node/medical/Headrest.hpp"
 
 namespace kelvora::hospital {
 
@@ -12,13 +11,8 @@ public:
 
     explicit S_ophthalmologyBed(const Params& params);
 
-    void loadOther() override;
-
 protected:
     void bedPlaceRole(Role& role, bool noSnd) override;
-
-private:
-    Ref<Headrest> _headrest;
 };
 
 } // namespace kelvora::hospital

@@ -33,8 +33,9 @@ S_oxygen_mask::S_oxygen_mask(const Params& params) : StaticNode(params) {
 
 void S_oxygen_mask::loadOther() {
     _initParent = *parent();
-    Sprite& wall = addPart(*_initParent, kFolder + "1.png", _position + kSocketOffset, -9998).hide();
-    _dot2 = make<Node>().to(wall).p(kSocketEnd);
+    _wall = addPart(*_initParent, kFolder + "1.png", _position + kSocketOffset, -9998).hide();
+    _dot1 = addPart(*this, "point.png", kMaskEnd, 10).hide();
+    _dot2 = addPart(*_wall, "point.png", kSocketEnd).hide();
     _line = make<DrawNode>().to(*this, -1);
     _particle = Tool::createParticle("yangqizhao", *this, false).stopSystem().p(centre()).z(999);
     setUpdating(true);
@@ -42,9 +43,17 @@ void S_oxygen_mask::loadOther() {
 
 void S_oxygen_mask::update(double) {
     const Vec2 socket = toLocal(_dot2->worldpoint());
-    const Vec2 sag{(kMaskEnd.x + socket.x) / 2, kMaskEnd.y - kTubeSag};
-    U::drawBezierLineBySegment({socket, sag, kMaskEnd}, kTubeColor, kTubeWidth, *_line);
-    if ((socket - kMaskEnd).length() > kLongestTube) recoverInit();
+    const Vec2 end = _dot1->point();
+    const Vec2 sag{(end.x + socket.x) / 2, end.y - kTubeSag};
+    U::drawBezierLineBySegment({socket, sag, end}, kTubeColor, kTubeWidth, *_line);
+    if (tubeLength() > kLongestTube) recoverInit();
+}
+
+double S_oxygen_mask::tubeLength() const {
+    // In the mask's own space the tube would grow with the wearer's smaller head, though the mask has come no further.
+    const Vec2 wallEnd = _initParent->toLocal(_dot2->worldpoint());
+    const Vec2 maskEnd = _initParent->toLocal(_dot1->worldpoint());
+    return (maskEnd - wallEnd).length() / _size;
 }
 
 bool S_oxygen_mask::onTouchBegan2(const Touch& touch) {
@@ -71,12 +80,13 @@ void S_oxygen_mask::follow(const Touch& touch) {
 void S_oxygen_mask::onTouchEnded2(const Touch&) {
     if (_recover) return;
     playClickSound(ClickSound::Landed);
+    judgeDetectNode();
+    if (_role) {
+        roleTakeEndedDetect(*_role);
+    } else {
+        recoverInit();
+    }
     LifeTool::stopSceneMove(*this);
-
-    Role* wearer = judgeDetectNode();
-    const LifeNode* seat = wearer ? wearer->holder() : nullptr;
-    if (!wearer || (seat && (seat->is("scrollview") || seat->is("s_stool")))) return recoverInit();
-    judgeDetectSucceed(*wearer);
 }
 
 void S_oxygen_mask::playClickSound(ClickSound sound) {
@@ -84,27 +94,36 @@ void S_oxygen_mask::playClickSound(ClickSound sound) {
     if (sound == ClickSound::Landed) soundEffect::playEffect("sfx26103017");
 }
 
-Role* S_oxygen_mask::judgeDetectNode() const {
-    std::vector<LifeNode*> roles = LifeTool::getNodesByRect(getInteractiveBox(), {NodeKind::RoleNode});
+void S_oxygen_mask::judgeDetectNode() {
+    std::vector<LifeNode*> roles = LifeTool::getNodesByRect(getInteractiveBox(), _judgeArea);
+    if (roles.empty()) return;
     LifeTool::sortByPriority(roles);
-    return roles.empty() ? nullptr : static_cast<Role*>(roles.front());
+    Role& role = *static_cast<Role*>(roles.front());
+    _role = role;
+    saveToTakeNodeTab(role);
+    judgeDetectSucceed(role);
+}
+
+void S_oxygen_mask::saveToTakeNodeTab(Role& role) {
+    role._takeNodeTab.emplace_back(*this);
+    role._takeNodeTab.emplace_back(*_initParent);
 }
 
 void S_oxygen_mask::judgeDetectSucceed(Role& role) {
-    _role = role;
-    role.insertTakeNode(*this);
-    role.insertTakeNode(*_initParent);
-
-    RoleHead& head = role.head();
+    Node& head = *role._partNode.front();
     reparent(head, kCarriedDepth);
-    // The tube is measured in the mask's own space: shrunk with a baby's head, it would no longer reach the bed.
-    scale(_size / head.scale());
-    p(Vec2{head.cw() / 2, head.nose().py() - ch() / 2} + role._oxygen_mask_offset);
+    scale(_size);
+    p(Vec2{head.cw() / 2, role._features[2]->py() - ch() / 2} + role._oxygen_mask_offset);
     _particle->resetSystem();
 }
 
+void S_oxygen_mask::roleTakeEndedDetect(Role& role) {
+    role.insertTakeNode(*this);
+    const LifeNode* seat = role.holder();
+    if (seat && (seat->is("scrollview") || seat->is("s_stool"))) recoverInit();
+}
+
 void S_oxygen_mask::leaveWearer() {
-    _particle->stopSystem();
     if (!_role) return;
     _role->removeTakeNode(*this);
     _role->removeTakeNode(*_initParent);
@@ -117,6 +136,7 @@ void S_oxygen_mask::recoverInit() {
     LifeTool::stopSceneMove(*this);
     reparent(*_initParent, _z);
     p(_position).scale(_size).opacity(255);
+    updateNodeData();
 
     // Until the next frame the tube is still drawn for the place that the mask has left.
     _line->hide();
@@ -125,6 +145,7 @@ void S_oxygen_mask::recoverInit() {
             if (tube) tube->show();
         },
         A::kFrame);
+    _particle->stopSystem();
 }
 
 } // namespace kelvora::hospital

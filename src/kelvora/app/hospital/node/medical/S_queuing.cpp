@@ -34,8 +34,12 @@ void S_queuing::loadOther() {
 bool S_queuing::onTouchBegan2(const Touch&) {
     if (std::exchange(_isTouch, true)) return true;
     plan([this] { _isTouch = false; }, kTapLockSeconds);
-    soundEffect::playEffect(_secondChime ? "sfx26115022" : "sfx26115021");
-    _secondChime = !_secondChime;
+    if (++_touchCount == 1) {
+        soundEffect::playEffect("sfx26115021");
+    } else {
+        soundEffect::playEffect("sfx26115022");
+        _touchCount = 0;
+    }
     showNextPair();
     return true;
 }

@@ -19,7 +19,8 @@ private:
 
     std::vector<Ref<Sprite>> _icon;
     std::vector<int> _nowIcon;
-    bool _secondChime = false;
+    /// The taps since the first chime last rang: 0 or 1.
+    int _touchCount = 0;
     bool _isTouch = false;
 };
 

@@ -24,8 +24,10 @@ constexpr double kShakeSeconds = kRunSeconds / kShakes / 2;
 } // namespace
 
 S_suspension_machine::S_suspension_machine(const Params& params)
-    : TubeHolder(params, "seatConfig", kSlotX.size(), false), _isOpen(params.flag("isOpen", true)) {
+    : TubeHolder(params, "seatConfig"), _isOpen(params.flag("isOpen", true)),
+      _seatConfig(loadFlags(kSlotX.size(), false)) {
     _categoryName = "s_suspension_machine";
+    keepFlagsIn(_seatConfig);
 }
 
 void S_suspension_machine::loadOther() {
@@ -70,6 +72,7 @@ Answer S_suspension_machine::staticJudgeNode(Movable& node) {
     const int slot = isTaken(1) ? 2 : 1;
     if (!canPut(node) || isTaken(slot)) return Answer::Refused;
     Drop(*this, node, DropBox::Own).at({kSlotX[slot - 1], kTubeTop - node.ch()}).place();
+    setSeatConfig(slot);
     occupy(slot, node);
     // Under a closed lid the newcomer is out of reach like the others.
     showLid();

@@ -18,8 +18,12 @@ public:
     Answer staticJudgeNode(Movable& node) override;
     /// Opens a closed lid, or closes an open one.
     void changeStatus(std::optional<int> = {}) override;
+    /// Marks the slot taken.
+    void setSeatConfig(int index) { _seatConfig[index - 1] = 1; }
 
     bool _isOpen;
+    /// 1 for each slot that is taken.
+    std::vector<int> _seatConfig;
 
 private:
     void showLid();

@@ -28,9 +28,11 @@ const Kind& kindOf(int tag) {
 } // namespace
 
 S_tube_rack::S_tube_rack(const Params& params)
-    : TubeHolder(params, "beakerTag", static_cast<int>(kindOf(params.integer("tag", 1)).slots.size()), true),
-      _prePath(params.text("prePath", "hospital/1/static/tube_rack/" + std::to_string(_tag) + "/")) {
+    : TubeHolder(params, "beakerTag"),
+      _prePath(params.text("prePath", "hospital/1/static/tube_rack/" + std::to_string(_tag) + "/")),
+      _beakerTag(loadFlags(static_cast<int>(kindOf(_tag).slots.size()), true)) {
     _categoryName = "s_tube_rack";
+    keepFlagsIn(_beakerTag);
     _imgName = _prePath + "rack.png";
 }
 
@@ -55,6 +57,7 @@ Answer S_tube_rack::staticJudgeNode(Movable& node) {
     const int slot = detectEmptyLoc(drop.point());
     if (!canPut(node) || slot == 0) return Answer::Refused;
     node.placeNode(*this, {.pos = kindOf(_tag).slots[slot - 1] + Vec2{0, std::max(kShortest - drop.h, 0.0)}});
+    _beakerTag[slot - 1] = 1;
     occupy(slot, node);
     return Answer::Handled;
 }

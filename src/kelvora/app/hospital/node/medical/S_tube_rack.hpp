@@ -19,6 +19,8 @@ private:
     int detectEmptyLoc(Vec2 point) const;
 
     std::string _prePath;
+    /// 1 for each slot that is taken.
+    std::vector<int> _beakerTag;
 };
 
 } // namespace kelvora::hospital

@@ -12,7 +12,6 @@ public:
     enum Status { Lowered = kFlat, Raised = 2 };
 
     void onRender() override;
-    void initData() override;
     /// A layout may draw the bed far back, so that nothing falls out of sight behind it. It is still offered drops in
     /// the order of where it stands, ahead of the bedside tables.
     NodePriority getNodePriority() const override;
@@ -30,6 +29,8 @@ protected:
     Ref<Sprite> _bedstead;
     Ref<Sprite> _quilt;
     Ref<Sprite> _pillow;
+    /// Where the pillow lies while the bed is lowered.
+    Vec2 _pillowInitPos;
 
 private:
     void moveTo(Status status);

@@ -65,12 +65,13 @@ TEST_F(BedsTest, EverySizeLiesOnThePillowAndUnderTheQuiltOfAWardBed) {
     }
 }
 
-TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
-    const auto tryOut = [this](const LifeNode& bed, bool hasBlanket) {
+TEST_F(BedsTest, EverySizeLiesAlongAFlatBedFromItsFeet) {
+    const auto tryOut = [this](const LifeNode& bed, Vec2 feet, double angle) {
         for (const char* name : kEverySize) {
             Role& role = layIn(bed, name);
-            EXPECT_GT(partOf(bed, "headrest").alphaAt(headOf(role)), 0.5) << bed._categoryName << name;
-            EXPECT_TRUE(!hasBlanket || covers(partOf(bed, "blanket"), role)) << name;
+            game().wait(0.5);
+            EXPECT_LT((role.point() - feet).length(), 1) << bed._categoryName << name;
+            EXPECT_EQ(role.rotate(), angle) << bed._categoryName << name;
             pickUp(role);
             carryToFloor(role);
             role.remove();
@@ -78,11 +79,11 @@ TEST_F(BedsTest, ThePillowOfAFlatBedMeetsEveryHead) {
     };
     open(2);
     support::vacateProps(game());
-    tryOut(prop<S_ophthalmologyBed>(), false);
-    tryOut(prop<S_ct_bed>(), false);
+    tryOut(prop<S_ophthalmologyBed>(), {50, 130}, 90);
+    tryOut(prop<S_ct_bed>(), {prop<S_ct_bed>().cw() - 90, 80}, -90);
     rideTo(4);
     tapOn(prop<S_escortBed>());
-    tryOut(prop<S_escortBed>(), true);
+    tryOut(prop<S_escortBed>(), {300, 100}, -90);
 }
 
 TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
@@ -92,9 +93,8 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     const RecordId id = layIn(bed)._myInfo.id;
     Role& second = spawnRole("2");
     carry(second, bed, {150, 100});
-    EXPECT_TRUE(isOnFloor(second));
-    EXPECT_LT(bottomIn(second, bed).y, 0);
-    EXPECT_FALSE(second.worldBox().overlaps(bed.childrenOf<BedButton>().at(0)->worldBox()));
+    EXPECT_NE(second.holder(), &bed) << "an occupied bed takes nobody else";
+    EXPECT_EQ(bed._role->_myInfo.id, id);
     carry(second, bed, {100, 35});
     EXPECT_FALSE(bed.isPaintedAt(second.worldpoint() - Vec2{0, 1})) << "nobody stands on a bed";
     second.remove();
@@ -111,11 +111,18 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     EXPECT_EQ(prop<S_hospitalChildBed>()._role.get(), &patient);
     EXPECT_LT((patient.point() - place).length(), 0.01);
     EXPECT_FALSE(sleeps(patient));
+    EXPECT_EQ(patient.rotate(), 0);
     ASSERT_EQ(lamps("01has"), 1);
     EXPECT_EQ(game().findPicture("01has")->px(), 90);
     EXPECT_EQ(lamps("call"), 1);
 
-    carryToFloor(patient);
+    press(prop<S_hospitalChildBed>(), 70);
+    EXPECT_TRUE(sleeps(patient));
+    EXPECT_EQ(patient.rotate(), 20);
+    restart();
+    EXPECT_TRUE(sleeps(again<Role>(id))) << "asleep again in the lowered bed";
+
+    carryToFloor(again<Role>(id));
     prop<S_belt>().remove();
     prop<S_hospitalBedstead>().remove();
     game().wait(1.1);
@@ -237,6 +244,33 @@ TEST_F(OxygenMaskTest, ReachesEveryPatientInItsBed) {
             role.remove();
         }
     }
+}
+
+TEST_F(OxygenMaskTest, StaysOnAPatientInABedWhenTheTubeReachedTheFace) {
+    open(4);
+    support::vacateProps(game());
+    const WorldNode& world = LifeTool::rootNode();
+    int farButReached = 0;
+    for (S_oxygen_mask* mask : game().findAll<S_oxygen_mask>()) {
+        // The tube's fixed end, in the socket beside the hook
+        const Vec2 socket = mask->_position + Vec2{55, 51};
+        for (S_wardBed* bed : game().findAll<S_wardBed>()) {
+            Role& role = layIn(*bed);
+            const double reach = (world.toLocal(role.toWorld(role.mouthPoint())) - socket).length() / mask->_size;
+            if (reach > 440) {
+                role.remove();
+                continue;
+            }
+            // Farther than the tube would reach if it were measured on the patient, whom the bed makes smaller
+            if (reach > 480 * 0.75) ++farButReached;
+            fit(*mask, role);
+            game().wait(0.5);
+            EXPECT_EQ(mask->_role.get(), &role) << bed->_categoryName << " at a tube of " << reach;
+            game().drag(mask->worldpoint(), {V.w_2, V.h - 30});
+            role.remove();
+        }
+    }
+    EXPECT_GT(farButReached, 0);
 }
 
 TEST_F(OxygenMaskTest, GoesHomeWhenItsWearerLeavesAndIsSavedAtHome) {

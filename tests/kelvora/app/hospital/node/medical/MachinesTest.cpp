@@ -71,49 +71,65 @@ TEST_F(MachinesTest, AScanPrintsAFilmThatShinesInTheLightBox) {
     EXPECT_FALSE(prop<S_ct_bed>()._isWork);
 }
 
-TEST_F(MachinesTest, ADoubleTapPrintsOneFilmAndSevenFilmsAllDiffer) {
+TEST_F(MachinesTest, SevenFilmsAllDifferAndATapDuringAScanPrintsAtOnce) {
     open(2);
     std::vector<int> tags;
     while (tags.size() < D_ct_film::kPictures) {
-        for (const double pause : {0.1, 2.0}) {
-            tapOn(prop<S_ct_printer>(), Vec2{170, 200});
-            game().wait(pause);
-        }
+        tapOn(prop<S_ct_printer>(), Vec2{170, 200});
+        game().wait(2);
         ASSERT_THAT(printed(), SizeIs(1));
         tags.push_back(printed().front()->_tag);
         printed().front()->remove();
     }
     EXPECT_THAT(tags, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    carry(spawnRole("13"), prop<S_ct_bed>(), {200, 40});
+    tapOn(prop<S_ct_bed>(), Vec2{360, 20});
+    game().wait(0.5);
+    tapOn(prop<S_ct_printer>(), Vec2{170, 200});
+    game().wait(1);
+    EXPECT_THAT(printed(), SizeIs(1)) << "printed before the scan asks";
+    game().wait(3);
+    EXPECT_THAT(printed(), SizeIs(1)) << "the scan finds the film and prints no other";
 }
 
-TEST_F(MachinesTest, TheScaleAlwaysShowsWhatLiesOnIt) {
+TEST_F(MachinesTest, TheScaleFadesInAndShowsWhatLiesOnIt) {
     open(3);
     auto& scale = prop<S_baby_scale>();
     EXPECT_EQ(weightShown(), -1);
+    Role& baby = spawnRole("31");
+    carry(baby, scale, {84, 60}, 0);
+    const Node& screen = *game().findPicture("babyscale/num/dot")->parent();
+    game().wait(0.1);
+    EXPECT_THAT(screen.opacity(), testing::AllOf(testing::Gt(0), testing::Lt(255))) << "the screen fades in";
+    game().wait(0.2);
+    EXPECT_EQ(screen.opacity(), 255);
+    const int babyWeight = weightShown();
+    EXPECT_THAT(babyWeight, testing::AllOf(testing::Ge(25), testing::Le(40)));
+    carryToFloor(baby);
+    EXPECT_EQ(weightShown(), -1);
+
     auto& toy = spawn("D_toy", {{"tag", 2}});
     const int toyWeight = static_cast<int>(toy.cw() * toy.ch() / 1000);
     const RecordId toyId = toy._myInfo.id;
     carry(toy, scale, {10, 60});
     EXPECT_EQ(weightShown(), toyWeight);
-
-    Role& baby = spawnRole("31");
     carry(baby, scale, {84, 60});
-    const int both = weightShown();
-    EXPECT_THAT(both - toyWeight, testing::AllOf(testing::Ge(25), testing::Le(40)));
+    EXPECT_EQ(weightShown(), toyWeight + babyWeight) << "the same baby weighs the same";
     Role& twin = spawnRole("32");
     carry(twin, scale, {84, 60});
     EXPECT_NE(twin.holder(), &scale);
     twin.remove();
-
     carryToFloor(baby);
     EXPECT_EQ(weightShown(), toyWeight);
-    carry(baby, scale, {84, 60});
-    EXPECT_EQ(weightShown(), both);
-    carryToFloor(baby);
 
     restart();
-    EXPECT_EQ(weightShown(), toyWeight);
+    EXPECT_EQ(weightShown(), -1) << "dark until something more is put on";
+    auto& second = spawn("D_toy", {{"tag", 2}});
+    carry(second, prop<S_baby_scale>(), {120, 60});
+    EXPECT_EQ(weightShown(), 2 * toyWeight);
     carryToFloor(again(toyId));
+    carryToFloor(second);
     EXPECT_EQ(weightShown(), -1);
 
     for (int heavy = 0; heavy < 15; ++heavy) {
@@ -200,6 +216,8 @@ TEST_F(MachinesTest, TheAmbulanceSortsItsLoadAndKeepsItsBeacon) {
     EXPECT_EQ(timesHeard("sfx26115002"), 1);
 
     tapOn(prop<S_ambulance_lamp>());
+    rideAwayAndBack();
+    EXPECT_FALSE(prop<S_ambulance_lamp>()._isOpen) << "after a ride";
     restart();
     EXPECT_FALSE(prop<S_ambulance_lamp>()._isOpen);
 }

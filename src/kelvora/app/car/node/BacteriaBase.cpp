@@ -1,4 +1,4 @@
-#include "kelvora/app/car/node/Bacteria.hpp"
+#include "kelvora/app/car/node/BacteriaBase.hpp"
 
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/PT.hpp"
