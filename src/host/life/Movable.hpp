@@ -23,7 +23,7 @@ struct PlaceOptions {
 class Movable : public LifeNode {
 public:
     void onRender() override;
-    /// One that is removed while its floor stands leaves the saved world too.
+    /// One that is removed while its floor stands leaves the saved world too, unless it failed to be built.
     void onDestructor() override;
 
     bool onTouchBegan2(const Touch& touch) override;
