@@ -62,6 +62,8 @@ public:
 
     Action _moveAct;
     Action _packingAct;
+    /// A ride on a swing: it goes on until the swing stops it.
+    Action _workAction;
     /// The slot that it takes in a rack; 0 for none.
     int _loc;
     /// The prop that last stood it somewhere.
