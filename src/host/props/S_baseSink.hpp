@@ -9,7 +9,8 @@
 
 namespace host {
 
-/// The base of the props that hold water. One with a spout makes its `_stream` when it is attached.
+/// The base of the props that hold water. One with a spout makes its stream, the first of `_waters`, when it is
+/// attached.
 class S_baseSink : public StaticNode, public Basin {
 public:
     void waterFlowsOut() override;
@@ -34,7 +35,7 @@ protected:
     /// The prop's own box in the world, as high as this many floor units.
     Rect boxOfHeight(double height) const { return tallerBox(0, height); }
 
-    std::optional<WaterStream> _stream;
+    std::vector<WaterStream> _waters;
     Floating _floating;
 
 private:

@@ -27,6 +27,7 @@ WaterStream::WaterStream(Node& basin, const Look& look) : _frames(look.frames) {
 }
 
 void WaterStream::start() {
+    _openTag = true;
     stopSplash();
     _water->stopAllActions();
     const auto splash = [flower = _waterFlower] {
@@ -37,6 +38,7 @@ void WaterStream::start() {
 }
 
 void WaterStream::stop() {
+    _openTag = false;
     stopSplash();
     _water->stopAllActions();
     _water->line({A::imageRange(_frames, kLastFrame, kFlowingFrame, kFrameSeconds), A::hide()});

@@ -28,6 +28,9 @@ public:
 
     engine::Sprite& column() const { return *_water; }
 
+    /// Whether it runs.
+    bool _openTag = false;
+
 private:
     void stopSplash();
 
