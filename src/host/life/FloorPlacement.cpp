@@ -21,6 +21,8 @@ constexpr double kFlatDepth = floorDepth(kFloorHeight / 2);
 constexpr double kElbowRoom = 0.7;
 /// What a return shows on either side of the patient's feet, so that the whole patient is seen.
 constexpr double kPatientRoom = 150;
+/// Half the width of a standing role.
+constexpr double kHalfRoleWidth = 70;
 
 /// The spot of the floor straight below `feet`, or failing that the nearest one.
 Vec2 ontoFloor(std::span<const Vec2> edge, Vec2 feet) {
@@ -128,12 +130,34 @@ void LifeTool::clearRolesFrom(const LifeNode& role) {
 
 namespace duredirodoz {
 
-Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place) {
+Vec2 Tool::screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place, FloorStretch floor) {
     const double viewWidth = V.w / VOSPEL_BG_SCALE2;
     const double from = std::min(place.from, rolePoint.x - host::kPatientRoom);
     const double to = std::max(place.to, rolePoint.x + host::kPatientRoom);
-    const double left = to - from <= viewWidth ? std::clamp(-rootNodePoint.x, to - viewWidth, from)
-                                               : std::min(to - viewWidth, rolePoint.x - host::kPatientRoom);
+    // The lefts of the views that show the patient with the whole place, within those that the floor's ends allow.
+    const double lowest = std::max(floor.from, to - viewWidth);
+    const double highest = std::min(floor.to - viewWidth, from);
+    if (to - from > viewWidth || lowest > highest) {
+        const double left = std::min(to - viewWidth, rolePoint.x - host::kPatientRoom);
+        return Vec2{-std::clamp(left, floor.from, std::max(floor.from, floor.to - viewWidth)), rootNodePoint.y} *
+               VOSPEL_BG_SCALE2;
+    }
+    // A badge is awarded in the middle of the screen: the view is moved, as little as it can be, so that the patient
+    // stands beside it rather than behind it.
+    const double clearance = host::kHalfRoleWidth + kBadgeHalfWidth / VOSPEL_BG_SCALE2;
+    const double wanted = std::clamp(-rootNodePoint.x, lowest, highest);
+    const double besideLeft = rolePoint.x - viewWidth / 2 + clearance;
+    const double besideRight = rolePoint.x - viewWidth / 2 - clearance;
+    double left = wanted;
+    if (std::abs(wanted + viewWidth / 2 - rolePoint.x) < clearance) {
+        std::vector<double> beside;
+        for (const double option : {besideLeft, besideRight}) {
+            if (option >= lowest && option <= highest) beside.push_back(option);
+        }
+        if (!beside.empty()) {
+            left = *std::ranges::min_element(beside, {}, [&](double option) { return std::abs(option - wanted); });
+        }
+    }
     return Vec2{-left, rootNodePoint.y} * VOSPEL_BG_SCALE2;
 }
 

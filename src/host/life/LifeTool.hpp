@@ -104,9 +104,14 @@ void sceneMoveAt(Node& carried, double x);
 
 namespace duredirodoz::Tool {
 
-/// The world's position for a return to `rootNodePoint`, which is given in floor units: on this screen, and shifted
-/// as little as it takes to show the patient at `rolePoint` together with the whole of `place`. Where a narrow
-/// screen cannot hold both, it keeps the patient and the right end of the place, where its entrance stands.
-Vec2 screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place);
+/// Half the width of the badge that a finish awards in the middle of the screen, in screen points.
+inline constexpr double kBadgeHalfWidth = 80;
+
+/// The world's position for a return to `rootNodePoint`, which is given in floor units: on this screen, within the
+/// floor's ends, and shifted as little as it takes to show the patient at `rolePoint` together with the whole of
+/// `place`, and the patient clear of the middle of the screen where the badge is awarded. Where a narrow screen
+/// cannot hold the patient and the place, it keeps the patient and the right end of the place, where its entrance
+/// stands.
+Vec2 screenAdaptation(Vec2 rootNodePoint, Vec2 rolePoint, FloorStretch place, FloorStretch floor);
 
 } // namespace duredirodoz::Tool

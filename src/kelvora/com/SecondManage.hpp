@@ -7,6 +7,9 @@
 #include "kelvora/com/DemandBook.hpp"
 #include "kelvora/com/SecondaryEntrance.hpp"
 
+#include <functional>
+#include <limits>
+
 namespace kelvora {
 
 class SecondScene;
@@ -76,6 +79,11 @@ public:
     std::map<std::string, host::LayoutEntry> SECOND_ROLES_CONFIG;
     /// Whether a mini-game has been entered in this run.
     bool IS_SECOND_BACK = false;
+    /// How far the view may scroll on a floor of the hospital, so that a return place can be shown within it. The
+    /// hospital tells it; until then a floor has no right end.
+    std::function<duredirodoz::FloorStretch(int floorIndex)> floorStretch = [](int) {
+        return duredirodoz::FloorStretch{0, std::numeric_limits<double>::infinity()};
+    };
     /// The scale at which the hospital's world last stood, and so that of the place to which a mini-game returns.
     double worldScale;
 

@@ -40,7 +40,9 @@ Node& loadBareFloor(int floor, Node& parent, double z) {
 } // namespace
 
 MainLayer::MainLayer(Scene& scene, HospitalSceneParams params)
-    : LifeLayer(scene, kSceneId), _minFloorNum(1), _maxFloorNum(Floor::kCount), _params(std::move(params)) {}
+    : LifeLayer(scene, kSceneId), _minFloorNum(1), _maxFloorNum(Floor::kCount), _params(std::move(params)) {
+    SecondManage::get().floorStretch = [](int floor) { return FloorStretch{0, makeFloor(floor)->width()}; };
+}
 
 MainLayer& mainLayer() {
     return dynamic_cast<MainLayer&>(LifeTool::mainLayer());
