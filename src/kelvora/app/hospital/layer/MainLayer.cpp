@@ -71,6 +71,12 @@ void MainLayer::onEnterTransitionFinish() {
     Phone& phone = make<Phone>().to(*_icons);
     phone.p(getButtonX_Right(), V.h - kPhoneInset);
     phone.onStart();
+    playMusic();
+}
+
+void MainLayer::playMusic() {
+    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
+    _bgm = sound::playMusicHospital();
 }
 
 // Floors
@@ -79,9 +85,7 @@ WorldNode& MainLayer::buildFloor(int floor) {
     const auto backdrop = makeFloor(floor);
     WorldNode& world = openFloor(floor, {backdrop->getFloorEdgePos(), 0, backdrop->width()});
     world._fixedNode = _icons;
-    static_cast<PropRegistry&>(*this) = {};
-    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
-    _bgm = sound::playMusicHospital();
+    forgetGoneProps();
     backdrop->loadNodes(world);
     LifeTool::buildFloor();
     return world;
@@ -99,6 +103,7 @@ void MainLayer::enterNextFloor(int floor) {
     WorldNode& world = buildFloor(floor);
     world.scrollTo(x);
     SecondManage::get().updateStatusAllEntrance();
+    playMusic();
 
     if (_isFloorScroll) {
         // The bare floor on which the ride ended melts away, so that the furniture does not jump into view.
@@ -152,6 +157,7 @@ void MainLayer::openPopup(Owned<BasePopup> popup) {
     releaseFingers();
     _icons->exitAllIcons();
     getButtonLayer().hide();
+    getButtonLayer()._backBtn->_isTouch = true;
 
     _popup = popup.to(*this, kPopupDepth);
     _popup->onClosing = [this](bool noIcon) {
@@ -160,6 +166,7 @@ void MainLayer::openPopup(Owned<BasePopup> popup) {
         getButtonLayer().show();
     };
     _popup->onClosed = [this](bool noIcon) {
+        getButtonLayer()._backBtn->_isTouch = false;
         if (!noIcon) _noTouch = false;
         openGuide();
     };
