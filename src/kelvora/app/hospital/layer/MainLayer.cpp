@@ -29,11 +29,11 @@ constexpr double kFalseFloorDepth = 200;
 constexpr double kFurnishSeconds = 0.35;
 constexpr double kShowLiftSeconds = 0.8;
 
-/// A floor as it is seen from a ride: the rooms and the lift, without what stands in them.
-Node& loadBareFloor(int floor, Node& parent, double z) {
+/// A floor as it is seen from a ride: the rooms, and the lift if asked, without what stands in them.
+Node& loadBareFloor(int floor, Node& parent, double z, bool withLift = true) {
     Node& bare = make<Node>().to(parent, z);
     makeFloor(floor)->loadNodes(bare);
-    S_elevator::loadLikeness(floor, bare);
+    if (withLift) S_elevator::loadLikeness(floor, bare);
     return bare;
 }
 
@@ -91,24 +91,26 @@ WorldNode& MainLayer::buildFloor(int floor) {
     return world;
 }
 
-void MainLayer::loadFalseFloor() {
+void MainLayer::loadFalseFloor(bool withLift) {
     for (int floor = _minFloorNum; floor <= _maxFloorNum; ++floor) {
         if (floor == _nowIndex) continue;
-        loadBareFloor(floor, LifeTool::rootNode(), kFalseFloorDepth).py((floor - _nowIndex) * kFloorHeight);
+        loadBareFloor(floor, LifeTool::rootNode(), kFalseFloorDepth, withLift).py((floor - _nowIndex) * kFloorHeight);
     }
 }
 
-void MainLayer::enterNextFloor(int floor) {
+void MainLayer::enterNextFloor(int floor, bool isFurnish, bool isArrive) {
     const double x = LifeTool::rootNode().px();
     WorldNode& world = buildFloor(floor);
     world.scrollTo(x);
     SecondManage::get().updateStatusAllEntrance();
     playMusic();
 
-    if (_isFloorScroll) {
+    if (isFurnish) {
         // The bare floor on which the ride ended melts away, so that the furniture does not jump into view.
         Node& bare = loadBareFloor(floor, *this, 1).p(world.point()).scale(world.scale()).cascadeOpacity(true);
         bare.line({A::fadeOut(kFurnishSeconds), A::remove()});
+    }
+    if (isArrive) {
         _icons->enterAllIcons();
         if (_elevator) _elevator->arrive();
     }
