@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 namespace host {
+
+class WaterStream;
 
 /// A prop in which water runs, as its tap and its cups see it.
 class Basin {
@@ -15,6 +19,11 @@ public:
     /// Whether the water runs. It is never saved.
     bool _isOpen = false;
     int _colorId = kClearWater;
+    /// Its streams of water, if it lists them: the first one's `_openTag` tells a cup whether water runs into it.
+    std::vector<const WaterStream*> _waters;
+
+    /// What its cups go by: the first stream's flag, or, in a basin that lists none, `_isOpen`.
+    bool isWaterRunning() const;
 
 protected:
     ~Basin() = default;

@@ -1,5 +1,7 @@
 #include "host/props/water/WaterStream.hpp"
 
+#include "host/props/water/Basin.hpp"
+
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
 
@@ -44,6 +46,10 @@ void WaterStream::stop() {
 
 void WaterStream::stopSplash() {
     if (_waterFlower) _waterFlower->hide().stopAllActions();
+}
+
+bool Basin::isWaterRunning() const {
+    return _waters.empty() ? _isOpen : _waters.front()->_openTag;
 }
 
 } // namespace host

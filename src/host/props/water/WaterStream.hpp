@@ -28,6 +28,9 @@ public:
 
     engine::Sprite& column() const { return *_water; }
 
+    /// Set by its basin while the water runs.
+    bool _openTag = false;
+
 private:
     void stopSplash();
 

@@ -31,12 +31,14 @@ void S_entrance_scald::loadOther() {
     D::img(pictureNamed("1_1")).to(*this, 1000).anchor(0, 0);
     _water = WaterStream(*this, {.foot = kStreamFoot, .scale = {1, 1.5}, .z = 401, .splash = kStreamFoot});
     _waves = WaterWaves(*this, kWaveFoot, kWaveWidth);
+    _waters = {&_water};
 }
 
 void S_entrance_scald::waterFlowsOut() {
     _isOpen = true;
     _water.start();
     loadWave();
+    _water._openTag = true;
     _waterSound.start(*this);
     for (D_cup* cup : childrenOf<D_cup>()) cup->canAppearWater(*this);
 }
@@ -48,6 +50,7 @@ void S_entrance_scald::loadWave() {
 void S_entrance_scald::stopWater() {
     _isOpen = false;
     _water.stop();
+    _water._openTag = false;
     _floating.stop();
     _waves.drain();
     _waterSound.stop(*this);
