@@ -37,8 +37,9 @@ fs::path assetDirBesideProgram() {
 /// Each may use those above it, and goes before them. The optional ones come with the steps of the start-up.
 struct Application::Services {
     explicit Services(const Options& options)
-        : save(options.dataDir), log(options.dataDir), device(options.device), crashReports(options.dataDir),
-          files(options.assetDir.empty() ? assetDirBesideProgram() : options.assetDir), director(options.seed) {}
+        : lock(options.dataDir), log(options.dataDir), save(options.dataDir, lock), device(options.device),
+          crashReports(options.dataDir), files(options.assetDir.empty() ? assetDirBesideProgram() : options.assetDir),
+          director(options.seed) {}
 
     ~Services() {
         director.endScene();
@@ -46,8 +47,10 @@ struct Application::Services {
         director.replaceScene({});
     }
 
-    duredirodoz::SaveFile save;
+    duredirodoz::FolderLock lock;
+    /// Right after the lock, so that what the save says as it opens goes into the log too.
     engine::ReleaseLog log;
+    duredirodoz::SaveFile save;
     duredirodoz::Device device;
     host::Globals globals;
     host::NativeBridge bridge;

@@ -1,7 +1,9 @@
 #include "kelvora/Application.hpp"
 
 #include "duredirodoz/ST.hpp"
+#include "duredirodoz/storage/SaveFile.hpp"
 #include "duredirodoz/zv/GameBase.hpp"
+#include "engine/platform/ReleaseLog.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "host/services/CrashReports.hpp"
@@ -85,6 +87,13 @@ TEST_F(ApplicationTest, ClosingRunsTheExitHooksAndSavesWhatTheyWrite) {
     game().down({10, 20});
     game().restart();
     EXPECT_EQ(ST::getTable<ST::List>("diary"), (ST::List{"dear diary", "down 10 20", "up 10 20"}));
+}
+
+TEST_F(ApplicationTest, WhatTheSaveSaysAsItOpensGoesIntoTheLog) {
+    const support::TempFolder folder;
+    support::writeText(folder.path() / duredirodoz::SaveFile::kFileName, "this was never a database file");
+    start({.dataDir = folder.path(), .firstScene = ""});
+    EXPECT_THAT(support::readText(folder.path() / engine::ReleaseLog::kFileName), HasSubstr("cannot be read"));
 }
 
 TEST_F(ApplicationTest, AFailedStepIsReportedAndEndsTheStartUp) {

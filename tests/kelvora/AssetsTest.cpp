@@ -1,9 +1,12 @@
-// Every picture, frame, particle effect and sound that the game's code names is among the baked data. The code is read
-// as text: literals, and the constants of a file that stand for them, wherever they reach a call that loads an asset.
+// Every picture, frame, particle effect and sound that the game's code names is among the baked data, and every class
+// that a layout names is registered. The code is read as text: literals, and the constants of a file that stand for
+// them, wherever they reach a call that loads an asset.
 
 #include "engine/render/AtlasFormat.hpp"
+#include "host/life/LifeWorld.hpp"
 #include "support/DataStage.hpp"
 #include "support/Folders.hpp"
+#include "support/GameTest.hpp"
 #include "support/TextFile.hpp"
 
 #include <gmock/gmock.h>
@@ -210,16 +213,64 @@ TEST_F(Assets, EveryPictureThatAnEffectOrASkeletonNamesIsBaked) {
 }
 
 TEST_F(Assets, EverySoundAndTuneThatTheCodeNamesIsBaked) {
-    static const std::regex effect(R"re("(sfx\d{8}|\d{8})")re");
+    std::set<std::string> sounds;
+    for (const std::string& file : files.list("sounds")) sounds.insert(file.substr(0, file.rfind('.')));
+    ASSERT_GT(sounds.size(), 100U);
+    const auto expectSound = [&](const Source& source, const std::string& id) {
+        EXPECT_TRUE(sounds.contains(id)) << id << " in " << source.path.filename();
+    };
+    // An id that a number is added to is the start of some.
+    const auto expectStart = [&](const Source& source, const std::string& start) {
+        const auto after = sounds.lower_bound(start);
+        EXPECT_TRUE(after != sounds.end() && after->starts_with(start)) << start << "... in " << source.path.filename();
+    };
+    // Every shape that an id takes in a table, a constant or a call, whole or as the start of one.
+    static const std::regex id(R"re("((?:sfx|v)\d+|\d{8})"(\s*\+)?)re");
     for (const Source& source : sources) {
-        for (std::sregex_iterator it(source.text.begin(), source.text.end(), effect), end; it != end; ++it)
-            EXPECT_TRUE(files.exists("sounds/" + (*it)[1].str() + ".wav"))
-                << (*it)[1] << " in " << source.path.filename();
+        for (std::sregex_iterator it(source.text.begin(), source.text.end(), id), end; it != end; ++it)
+            (*it)[2].matched ? expectStart(source, (*it)[1]) : expectSound(source, (*it)[1]);
+        for (const char* player : {"playEffect", "soundDuration"}) {
+            for (const auto& call : source.callsOf(player)) {
+                if (const auto whole = source.joined(call[0])) {
+                    expectSound(source, *whole);
+                } else if (const auto start = source.joined(call[0].substr(0, call[0].find('+'))); start) {
+                    expectStart(source, *start);
+                }
+            }
+        }
         for (const auto& call : source.callsOf("playMusic")) {
-            for (const std::string& tune : source.stringsIn(call[0]))
-                EXPECT_TRUE(files.exists("sounds/" + tune + ".wav")) << tune << " in " << source.path.filename();
+            for (const std::string& tune : source.stringsIn(call[0])) expectSound(source, tune);
         }
     }
+}
+
+/// The classes that the layouts, and the entries that the code writes out, name: {"D_cup", ...}, {D_cup::TAG, ...}.
+class LayoutClasses : public support::GameTest {
+protected:
+    std::map<std::string, std::string> named() const {
+        std::map<std::string, std::string> classes;
+        static const std::regex inCode(R"re(\{\s*(?:"([A-Z]_\w+)"|([A-Z]_\w+)::TAG)\s*,)re");
+        for (const Source& source : gameSources()) {
+            for (std::sregex_iterator it(source.text.begin(), source.text.end(), inCode), end; it != end; ++it)
+                classes.try_emplace((*it)[1].matched ? (*it)[1] : (*it)[2], source.path.filename().string());
+        }
+        static const std::regex inLayout(R"re("node"\s*:\s*"([^"]*)")re");
+        for (const fs::path& file : fs::recursive_directory_iterator(support::sourceFolder() / "res/layouts")) {
+            if (!fs::is_regular_file(file)) continue;
+            const std::string text = support::readText(file);
+            for (std::sregex_iterator it(text.begin(), text.end(), inLayout), end; it != end; ++it)
+                classes.try_emplace((*it)[1], file.filename().string());
+        }
+        return classes;
+    }
+};
+
+TEST_F(LayoutClasses, EveryClassThatALayoutNamesIsRegistered) {
+    game();
+    const auto classes = named();
+    ASSERT_GT(classes.size(), 100U);
+    for (const auto& [name, file] : classes)
+        EXPECT_NE(host::LifeWorld::get().registry().find(name), nullptr) << name << " in " << file;
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "duredirodoz/ST.hpp"
 #include "duredirodoz/storage/SaveFile.hpp"
+#include "engine/platform/ReleaseLog.hpp"
+#include "host/items/D_toy.hpp"
+#include "host/life/LifeTool.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
 #include "kelvora/com/BadgeContor.hpp"
 #include "soak/Child.hpp"
 #include "soak/Sitting.hpp"
@@ -11,19 +15,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+
 namespace soak {
 namespace {
 
 namespace fs = std::filesystem;
 using duredirodoz::SaveFile;
 using engine::Random;
+using host::LifeNode;
+using host::LifeTool::nodeOf;
 using nlohmann::json;
 
 constexpr double kPatience = 30;
 constexpr double kSecondsOfUse = 400;
 constexpr double kSecondsAfterDamage = 15;
 constexpr int kMostRowsDamaged = 25;
+constexpr int kLongestChain = 20'000;
+/// In real seconds, however slow the machine.
+constexpr double kLongestOpen = 1;
 const std::string kWorld = "world";
+/// Unlike the ids that play gives.
+const std::string kChainIds = "chain-";
+const std::string kFragileId = "n80000000";
 
 template <class List>
 auto anyOf(const List& list, Random& random) {
@@ -103,18 +123,92 @@ void spoilPositions(const fs::path& folder, Random& random) {
     });
 }
 
+/// The table turns into a view over rows without end, which a file of a few kilobytes can hold.
+void endlessView(const fs::path& folder, Random&) {
+    duredirodoz::Database database(folder / SaveFile::kFileName, duredirodoz::Database::Access::ReadWrite);
+    database.run("DROP TABLE entries");
+    database.run("CREATE VIEW entries AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                 "SELECT 'world', 'n' || i, '{}', '0' FROM n");
+}
+
+std::string toyRow(const std::string& parentId, double x) {
+    return json{{"node", host::D_toy::TAG}, {"sceneId", kelvora::hospital::MainLayer::kSceneId}, {"nowIndex", 1},
+                {"parentId", parentId},     {"params", {{"position", {x, 20}}, {"tag", 1}}},     {"order", 0}}
+        .dump();
+}
+
+/// How many links the last chain had.
+int chainLinks = 0;
+
+/// Toys in toys in toys, each in the one before.
+void deepChain(const fs::path& folder, Random& random) {
+    SaveFile save(folder);
+    std::string holder;
+    chainLinks = random.integer(host::SavedWorld::kDeepest + 2, kLongestChain);
+    for (int link = chainLinks; link > 0; --link) {
+        const std::string id = kChainIds + std::to_string(link);
+        save.put(kWorld, id, toyRow(holder, holder.empty() ? random.integer(300, 1500) : 5));
+        holder = id;
+    }
+}
+
+/// An item of a class that throws as it is built, with two toys in it.
+void unbuildable(const fs::path& folder, Random& random) {
+    SaveFile save(folder);
+    json row = json::parse(toyRow("", random.integer(300, 1500)));
+    row["node"] = "D_fragile"; // Registered only where it is meant to break.
+    save.put(kWorld, kFragileId, row.dump());
+    for (const char* toy : {"1", "2"}) save.put(kWorld, kFragileId + toy, toyRow(kFragileId, 10));
+}
+
+void lockOut(const fs::path& folder, Random&) {
+    // Root, who reads every file, plays as nobody.
+    fs::permissions(folder / SaveFile::kFileName,
+                    geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+}
+
+/// How a damaged save must be taken.
+enum class Judged {
+    /// What cannot be read is kept aside as it was.
+    AsUsual,
+    /// The game plays on without it, says once that it cannot save, and leaves it as it was.
+    AsNotOurs,
+    /// The item is left out while it breaks, and is there again, with what it holds, once it builds.
+    AsUnbuildable,
+};
+
 struct Damage {
     const char* name;
     void (*inflict)(const fs::path& folder, Random& random);
-    /// It is done to the bytes of the file, and not to what a row says.
+    /// It changes what the file reads as in a way that no row's checksum shows.
     bool toBytes;
+    Judged judged = Judged::AsUsual;
 };
 
 constexpr Damage kDamages[] = {{"truncated", truncate, true},
                                {"flipped bytes", flipBytes, true},
                                {"wrong kinds", changeKinds, false},
                                {"parent cycles", tieCycles, false},
-                               {"positions not finite", spoilPositions, false}};
+                               {"positions not finite", spoilPositions, false},
+                               {"a view without end", endlessView, true},
+                               {"a deep chain", deepChain, false},
+                               {"an item that cannot be built", unbuildable, false, Judged::AsUnbuildable},
+                               {"another user's file", lockOut, false, Judged::AsNotOurs}};
+
+/// Throws as it is built while `breaks` holds.
+class D_fragile : public host::DynamicNode {
+public:
+    static constexpr const char* TAG = "D_fragile";
+    static inline bool breaks = false;
+    explicit D_fragile(const host::Params& params) : DynamicNode(params) {
+        _imgName = "hospital/dynamic/toy/teddy.png";
+    }
+    void onRender() override {
+        if (breaks) throw std::runtime_error("a D_fragile breaks as it is built");
+        DynamicNode::onRender();
+    }
+};
 
 void playOn(support::Session& game, unsigned seed, double seconds, Findings& findings) {
     Findings own{.circumstances = findings.circumstances};
@@ -137,6 +231,93 @@ void use(const fs::path& folder, unsigned seed, Findings& findings) {
     playOn(game, seed, kSecondsOfUse, findings);
 }
 
+/// Plays in a process of its own, as another user; false if that went wrong. What it says goes to `said`.
+bool playAsAnotherUser(const fs::path& folder, unsigned seed, const fs::path& said) {
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start the playing process");
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (!std::freopen(said.c_str(), "w", stderr)) _exit(2);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        Findings own;
+        try {
+            support::Session game(optionsFor(seed, folder));
+            playOn(game, seed, kSecondsAfterDamage, own);
+        } catch (const std::exception& error) {
+            own.note(error.what());
+        }
+        std::cerr << own;
+        _exit(own.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+void judgeAsNotOurs(const fs::path& folder, const std::vector<SaveFile::Rows>& content, unsigned seed,
+                    Findings& findings) {
+    const fs::path file = folder / SaveFile::kFileName;
+    const std::string bytes = support::readText(file);
+    const support::TempFolder output;
+    const fs::path said = output.path() / "said";
+    if (!playAsAnotherUser(folder, seed, said)) {
+        findings.note("the game does not play on with a save that it cannot open", support::readText(said));
+    }
+    if (support::readText(file) != bytes) findings.note("a save that cannot be opened is changed");
+    if (filesAside(folder) > 0) findings.note("a save that cannot be opened is moved aside");
+
+    const std::string text = support::readText(said);
+    int times = 0;
+    for (std::size_t at = text.find("cannot save"); at != std::string::npos; at = text.find("cannot save", at + 1)) {
+        ++times;
+    }
+    if (times != 1) findings.note("the game says " + std::to_string(times) + " times that it cannot save");
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (contentOf(folder) != content) findings.note("a save that could not be opened has lost something");
+}
+
+/// The fragile item's rows, and those of what it holds.
+std::vector<std::optional<std::string>> fragileRows() {
+    std::vector<std::optional<std::string>> rows;
+    for (const std::string& id : {kFragileId, kFragileId + "1", kFragileId + "2"})
+        rows.push_back(SaveFile::get().text(kWorld, id));
+    return rows;
+}
+
+void judgeAsUnbuildable(const fs::path& folder, unsigned seed, const std::vector<std::string>& roles,
+                        Findings& findings) {
+    support::Session::Options options = optionsFor(seed, folder);
+    options.firstScene = "";
+    for (const bool breaks : {true, false}) {
+        D_fragile::breaks = breaks;
+        support::Session game(options);
+        const auto before = fragileRows();
+        host::LifeWorld::get().registry().add<D_fragile>();
+        support::HospitalVisit().visit(game, 1);
+        if (breaks) {
+            const auto errors = std::ranges::count_if(game.faults(), [](const std::string& fault) {
+                return fault.find("D_fragile breaks") != std::string::npos;
+            });
+            if (errors == 0) findings.note("an item that cannot be built says nothing");
+            std::erase_if(game.faults(),
+                          [](const std::string& fault) { return fault.find("D_fragile breaks") != std::string::npos; });
+            tourFloors(game, roles, findings);
+            playOn(game, seed, kSecondsAfterDamage, findings);
+            if (fragileRows() != before) findings.note("an item that cannot be built is changed in the save");
+        } else {
+            const LifeNode* fragile = nodeOf(kFragileId);
+            const bool whole = fragile && std::ranges::all_of(std::array{"1", "2"}, [&](const char* toy) {
+                                   const LifeNode* inside = nodeOf(kFragileId + toy);
+                                   return inside && inside->holder() == fragile;
+                               });
+            if (!whole) findings.note("an item that could not be built is not there whole once it can");
+            tourFloors(game, roles, findings);
+        }
+        noteFaults(game, findings);
+    }
+}
+
 } // namespace
 
 Findings damageSaves(unsigned seed, int times) {
@@ -156,7 +337,18 @@ Findings damageSaves(unsigned seed, int times) {
         fs::copy(sound.path(), folder.path());
         damage.inflict(folder.path(), random);
         const std::string damaged = support::readText(folder.path() / SaveFile::kFileName);
+        if (damage.judged == Judged::AsUnbuildable) {
+            judgeAsUnbuildable(folder.path(), seed + round, roles, findings);
+            continue;
+        }
+        if (damage.judged == Judged::AsNotOurs) judgeAsNotOurs(folder.path(), content, seed + round, findings);
+
+        const auto opening = std::chrono::steady_clock::now();
         const bool lossy = damage.toBytes && contentOf(folder.path()) != content;
+        const std::chrono::duration<double> opened = std::chrono::steady_clock::now() - opening;
+        double& longest = findings.figures["longest open of a damaged save, in seconds"];
+        longest = std::max(longest, opened.count());
+        if (opened.count() > kLongestOpen) findings.note("a damaged save takes long to open");
 
         support::Session game(optionsFor(seed, folder.path()));
         const fs::path aside = folder.path() / (std::string(SaveFile::kFileName) + ".unreadable-1");
@@ -170,9 +362,20 @@ Findings damageSaves(unsigned seed, int times) {
         game.restart();
         if (filesAside(folder.path()) > before) findings.note("the damage outlasts a start");
         checkRecords(roles, findings);
+        if (damage.inflict == deepChain) {
+            const auto& records = host::LifeWorld::get().saved().records();
+            const auto links =
+                std::ranges::count_if(records, [](const auto& entry) { return entry.first.starts_with(kChainIds); });
+            if (links != chainLinks) findings.note("a deep chain has lost some of its links");
+            findings.figures["links of deep chains"] += static_cast<double>(links);
+        }
         noteFaults(game, findings);
     }
     return findings;
+}
+
+int kindsOfDamage() {
+    return static_cast<int>(std::size(kDamages));
 }
 
 Findings fillTheDisk(unsigned seed, int times) {

@@ -4,13 +4,7 @@
 #include "soak/Sitting.hpp"
 #include "soak/Survey.hpp"
 #include "soak/Trials.hpp"
-
-#include <malloc.h>
-
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer's runtime counts the heap itself; the compiler ships no header for it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/Heap.hpp"
 
 namespace soak {
 namespace {
@@ -29,12 +23,7 @@ constexpr double kSpareKilobytes = 1024;
 constexpr double kKilobytesPerRecord = 4;
 
 double kilobytesInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024;
-#else
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-#endif
+    return static_cast<double>(support::heapBytesInUse()) / 1024;
 }
 
 struct Weight {

@@ -19,7 +19,7 @@ TEST_P(SoakTest, AKillLosesNoRoleAndNoBadge) {
 }
 
 TEST_P(SoakTest, ADamagedSaveLoadsAndIsKeptAside) {
-    expectSound(damageSaves(GetParam(), 5));
+    expectSound(damageSaves(GetParam(), kindsOfDamage()));
 }
 
 TEST_P(SoakTest, AFullDiskLeavesTheSaveSound) {

@@ -103,7 +103,9 @@ void checkFloor(Findings& findings) {
     WorldNode& world = LifeTool::rootNode();
     if (mainLayer().hand().childCount() > 0) findings.note("something is left in the hand");
     for (const NodeRecord& record : LifeWorld::get().saved().onFloor(world.sceneId(), world.floor())) {
-        if (!record.isPart && LifeWorld::get().registry().find(record.node) && !LifeTool::nodeOf(record.id)) {
+        const bool leftOut = LifeWorld::get().isLeftOut(record.id);
+        if (!record.isPart && LifeWorld::get().registry().find(record.node) && !LifeTool::nodeOf(record.id) &&
+            !leftOut) {
             findings.note("a " + record.node + " is saved but not there", record.id + " in " + record.parentId);
         }
     }

@@ -16,6 +16,8 @@ Findings killAtRandom(unsigned seed, int times);
 
 /// Damages a well-used save in one way after another, and plays on with it.
 Findings damageSaves(unsigned seed, int times);
+/// The ways, which `damageSaves` takes in turn.
+int kindsOfDamage();
 
 /// Plays on a disk that is full from the start or fills up, and examines the save afterwards.
 Findings fillTheDisk(unsigned seed, int times);

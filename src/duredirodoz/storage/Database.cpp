@@ -2,12 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+
 namespace duredirodoz {
 namespace {
 
-std::string uriOf(const std::filesystem::path& file) {
+namespace fs = std::filesystem;
+
+/// What SQLite leaves beside a file while a change may not have reached it.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-journal"};
+/// No value of ours comes near it.
+constexpr int kLongestValue = 64 << 20;
+
+std::string uriOf(const fs::path& file) {
     std::string uri = "file://";
-    for (const char letter : std::filesystem::absolute(file).string()) {
+    for (const char letter : fs::absolute(file).string()) {
         switch (letter) {
         case '%': uri += "%25"; break;
         case '?': uri += "%3F"; break;
@@ -18,18 +27,69 @@ std::string uriOf(const std::filesystem::path& file) {
     return uri;
 }
 
+bool present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+bool hasJournal(const fs::path& file) {
+    return std::ranges::any_of(kJournalSuffixes, [&](const char* suffix) { return present(file.string() + suffix); });
+}
+
+/// Copies the file and its journal into a new private folder, and gives the copy's path.
+fs::path copyWithJournal(const fs::path& file, fs::path& folder) {
+    std::string pattern = (fs::temp_directory_path() / "save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw Database::Error("no room for a copy of " + file.string(), false);
+    folder = pattern;
+    const fs::path copy = folder / file.filename();
+    std::error_code failure;
+    const auto copyOne = [&](const std::string& suffix) {
+        if (failure || !present(file.string() + suffix)) return;
+        fs::copy_file(file.string() + suffix, copy.string() + suffix, failure);
+        // The copy is ours to write, whoever may write the file.
+        if (!failure) fs::permissions(copy.string() + suffix, fs::perms::owner_read | fs::perms::owner_write, failure);
+    };
+    copyOne("");
+    for (const char* suffix : kJournalSuffixes) copyOne(suffix);
+    if (failure) throw Database::Error("cannot copy " + file.string() + ": " + failure.message(), false);
+    return copy;
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, sqlite3_close) {
-    const bool writes = access == Access::ReadWrite;
-    const std::string uri = uriOf(file) + (writes ? "" : "?immutable=1");
-    const int flags = SQLITE_OPEN_URI | (writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+Database::Database(const fs::path& file, Access access) : _connection(nullptr, sqlite3_close) {
+    if (access == Access::ReadWrite) {
+        open(uriOf(file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // Spares the shared-memory file, for which a full disk has no room.
+        run("PRAGMA locking_mode = EXCLUSIVE");
+    } else if (!hasJournal(file)) {
+        // With nothing beside it, the file alone is the whole save.
+        open(uriOf(file) + "?immutable=1", SQLITE_OPEN_READONLY);
+    } else {
+        // Reading the journal in place takes a folder that can be written; a copy brings it in whole.
+        open(uriOf(copyWithJournal(file, _copy.path)), SQLITE_OPEN_READWRITE);
+        run("PRAGMA locking_mode = EXCLUSIVE");
+    }
+}
+
+Database::CopyFolder::~CopyFolder() {
+    std::error_code ignored;
+    if (!path.empty()) fs::remove_all(path, ignored);
+}
+
+void Database::open(const std::string& uri, int flags) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
     _connection.reset(connection);
     expect(result, SQLITE_OK);
-    // Spares the shared-memory file, for which a full disk has no room.
-    if (writes) run("PRAGMA locking_mode = EXCLUSIVE");
+    // A file is read as data, never as code: what its schema holds cannot run, nor change what a statement does.
+    for (const auto& [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+                                        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}}) {
+        expect(sqlite3_db_config(connection, option, value, nullptr), SQLITE_OK);
+    }
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, kLongestValue);
 }
 
 std::vector<Database::Row> Database::run(const char* statement, std::initializer_list<std::string_view> arguments) {
@@ -43,14 +103,17 @@ std::vector<Database::Row> Database::run(const char* statement, std::initializer
     }
 
     std::vector<Row> rows;
+    std::size_t bytes = 0;
     int result = SQLITE_OK;
     while ((result = sqlite3_step(query)) == SQLITE_ROW) {
         Row& row = rows.emplace_back(sqlite3_column_count(query));
         for (int column = 0; std::string & cell : row) {
             const unsigned char* text = sqlite3_column_text(query, column);
             cell.assign(text, text + sqlite3_column_bytes(query, column));
+            bytes += cell.size() + 1;
             ++column;
         }
+        if (bytes > kMostBytesRead) throw Error("the file holds more than a save can", true);
     }
     expect(result, SQLITE_DONE);
     return rows;
@@ -62,9 +125,11 @@ void Database::verify() {
 
 void Database::expect(int result, int wanted) const {
     if (result == wanted) return;
-    // A plain error means that a statement does not fit the file's tables.
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw Error(sqlite3_errmsg(_connection.get()), damaged);
+    // A plain error means that a statement does not fit the file's tables, and a value too long is none of ours.
+    const int primary = result & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+                         primary == SQLITE_TOOBIG || primary == SQLITE_FORMAT;
+    throw Error(_connection ? sqlite3_errmsg(_connection.get()) : sqlite3_errstr(result), damaged);
 }
 
 } // namespace duredirodoz

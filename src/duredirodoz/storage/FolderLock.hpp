@@ -14,6 +14,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    /// False when the lock could not be taken for another reason, such as a folder that cannot be opened: then
+    /// another instance may be using the folder all the same.
+    bool held() const { return _descriptor >= 0; }
+
 private:
     int _descriptor = -1;
 };

@@ -27,7 +27,20 @@ std::string checksumOf(std::initializer_list<std::string_view> texts) {
 
 } // namespace
 
-SaveFile::SaveFile(const fs::path& folder) : _lock(folder), _path(folder / kFileName) {
+SaveFile::SaveFile(const fs::path& folder)
+    : _ownLock(std::make_unique<FolderLock>(folder)), _locked(_ownLock->held()), _path(folder / kFileName) {
+    open();
+}
+
+SaveFile::SaveFile(const fs::path& folder, const FolderLock& lock) : _locked(lock.held()), _path(folder / kFileName) {
+    open();
+}
+
+void SaveFile::open() {
+    if (!_locked) {
+        _mayWrite = false;
+        reportUnsaved("the data folder cannot be locked, so another game may be using it");
+    }
     if (present(_path)) load();
     if (!_hasDamagedRows) return;
     keepCopyAside("some rows fail their checksums");
@@ -55,9 +68,11 @@ std::optional<std::string> SaveFile::text(const std::string& table, const std::s
 }
 
 void SaveFile::put(const std::string& table, const std::string& key, std::string text) {
-    const auto [row, added] = _tables[table].try_emplace(key);
-    if (!added && row->second == text) return;
-    row->second = std::move(text);
+    Rows& all = _tables[table];
+    const auto found = all.find(key);
+    if (found != all.end() && found->second == text) return;
+    noteUndo(table, key);
+    all[key] = std::move(text);
     _changed.emplace(table, key);
 }
 
@@ -66,6 +81,7 @@ void SaveFile::erase(const std::string& table, const std::string& key) {
     const auto row = all.find(key);
     if (row == all.end()) return;
     // Noted first, because `key` may be the row's own.
+    noteUndo(table, key);
     _changed.emplace(table, key);
     all.erase(row);
 }
@@ -89,12 +105,13 @@ void SaveFile::load() {
     try {
         read(Database::Access::ReadWrite);
     } catch (const Database::Error& error) {
-        if (error.damaged) return moveAside(error.what());
+        if (error.damaged) return setAside(error.what());
         try {
             read(Database::Access::ReadOnly);
         } catch (const Database::Error& readError) {
-            return moveAside(readError.what());
+            if (readError.damaged) return setAside(readError.what());
         }
+        // Perhaps only writing is denied. Whatever the reason, the file stays as it is.
         _mayWrite = false;
         reportUnsaved(error.what());
     }
@@ -103,14 +120,25 @@ void SaveFile::load() {
 void SaveFile::read(Database::Access access) {
     Database database(_path, access);
     database.verify();
+    const std::vector<Database::Row> schema = database.run("SELECT type, name FROM sqlite_master");
+    if (schema.empty()) return _tables.clear();
+    // Anything but the one table could make reading it do more than read.
+    using Row = Database::Row;
+    const bool isOurs = schema == std::vector<Row>{Row{"table", "entries"}} &&
+                        database.run("SELECT name FROM pragma_table_info('entries')") ==
+                            std::vector<Row>{Row{"section"}, Row{"key"}, Row{"value"}, Row{"checksum"}};
+    if (!isOurs) throw Database::Error("its tables are not those of a save", true);
+
+    static const std::string kSelect =
+        "SELECT section, key, value, checksum FROM entries LIMIT " + std::to_string(kMostRows + 1);
+    std::vector<Row> rows = database.run(kSelect.c_str());
+    if (rows.size() > kMostRows) throw Database::Error("it has more rows than a save can", true);
     decltype(_tables) tables;
-    if (!database.run("SELECT name FROM sqlite_master").empty()) {
-        for (auto& row : database.run("SELECT section, key, value, checksum FROM entries")) {
-            if (row[3] == checksumOf({row[0], row[1], row[2]})) {
-                tables[row[0]][row[1]] = std::move(row[2]);
-            } else {
-                _hasDamagedRows = true;
-            }
+    for (Row& row : rows) {
+        if (row[3] == checksumOf({row[0], row[1], row[2]})) {
+            tables[row[0]][row[1]] = std::move(row[2]);
+        } else {
+            _hasDamagedRows = true;
         }
     }
     _tables = std::move(tables);
@@ -135,7 +163,11 @@ void SaveFile::keepCopyAside(const std::string& reason) {
     engine::log::warning("the save file is damaged (" + reason + "); a copy is kept as " + aside);
 }
 
-void SaveFile::moveAside(const std::string& reason) {
+void SaveFile::setAside(const std::string& reason) {
+    if (!_locked) {
+        _mayWrite = false;
+        return reportUnsaved(reason);
+    }
     const std::string aside = freeAsideName();
     std::error_code failure;
     fs::rename(_path, aside, failure);
@@ -168,6 +200,41 @@ void SaveFile::write() {
         }
     }
     _database->run("COMMIT");
+}
+
+void SaveFile::watch(const std::string& table, std::function<void(const std::string&)> restored) {
+    _watchers[table] = std::move(restored);
+}
+
+// Savepoints
+
+std::size_t SaveFile::mark() noexcept {
+    ++_openSavepoints;
+    return _undo.size();
+}
+
+void SaveFile::noteUndo(const std::string& table, const std::string& key) {
+    if (_openSavepoints == 0) return;
+    _undo.push_back({table, key, text(table, key), _changed.contains({table, key})});
+}
+
+void SaveFile::rollBack(std::size_t mark) noexcept {
+    while (_undo.size() > mark) {
+        Undo undo = std::move(_undo.back());
+        _undo.pop_back();
+        Rows& all = _tables[undo.table];
+        if (undo.before) {
+            all[undo.key] = std::move(*undo.before);
+        } else {
+            all.erase(undo.key);
+        }
+        if (!undo.wasChanged) _changed.erase({undo.table, undo.key});
+        if (const auto watcher = _watchers.find(undo.table); watcher != _watchers.end()) watcher->second(undo.key);
+    }
+}
+
+void SaveFile::release(std::size_t) noexcept {
+    if (--_openSavepoints == 0) _undo.clear();
 }
 
 void SaveFile::reportUnsaved(const std::string& reason) {

@@ -122,14 +122,15 @@ const Wave* Audio::load(const std::string& id) {
 }
 
 void Audio::keep(const std::string& id, Wave& wave) {
-    if (!_speaker) return;
-    if (wave.samples.empty()) {
-        auto again = Wave::parse(Files::get().read(pathOf(id)).value_or(""));
-        if (!again) return;
-        wave.samples = std::move(again->samples);
+    if (_speaker) {
+        if (wave.samples.empty()) {
+            auto again = Wave::parse(Files::get().read(pathOf(id)).value_or(""));
+            if (!again) return;
+            wave.samples = std::move(again->samples);
+        }
+        _speaker->keep(wave);
     }
-    _speaker->keep(wave);
-    // The speaker has its own copy; here only the length matters.
+    // The speaker has its own copy, and without one there is nothing to hear: here only the length matters.
     wave.samples = std::vector<std::int16_t>();
 }
 

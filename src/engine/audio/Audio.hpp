@@ -64,7 +64,7 @@ private:
     static void fade(Sound sound, Fade fade);
 
     const Wave* load(const std::string& id);
-    /// Hands the wave's samples to the speaker, reading them again if they have been let go.
+    /// Hands the wave's samples to the speaker, reading them again if they have been let go, and lets them go here.
     void keep(const std::string& id, Wave& wave);
     void watchDevice(double seconds);
     void dropSpeaker();

@@ -2,6 +2,7 @@
 
 #include "engine/action/ActionRunner.hpp"
 #include "engine/base/Installed.hpp"
+#include "engine/base/Journal.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/input/TouchDispatcher.hpp"
 #include "engine/scene/Scene.hpp"
@@ -81,13 +82,16 @@ private:
 /// Hands the exception that is being handled to the director's `onError`.
 void reportCurrentException() noexcept;
 
-/// Runs foreign code so that a fault in it is reported and the game goes on. False if it threw.
+/// Runs foreign code so that a fault in it is reported and the game goes on, without what it had begun to change in
+/// the kept state. False if it threw.
 template <class Call>
 bool guarded(Call&& call) noexcept {
+    Savepoint savepoint;
     try {
         call();
         return true;
     } catch (...) {
+        savepoint.rollBack();
         reportCurrentException();
         return false;
     }

@@ -51,11 +51,33 @@ std::vector<LifeNode*> lifeNodesIn(Node& node) {
 LifeWorld::LifeWorld() {
     registerRoles(_registry);
     registerItems(_registry);
+    // A standing node's copy of its record goes back with the record, or its exit would save what was taken back.
+    _saved.onRestored = [this](const RecordId& id) {
+        LifeNode* node = nodeOf(id);
+        if (!node) return;
+        if (const NodeRecord* record = _saved.find(id)) {
+            node->_myInfo = *record;
+        } else if (const auto* built = node->findAttachment<BuiltWith>()) {
+            node->_myInfo.params = built->params;
+        }
+    };
 }
 
 LifeNode* LifeWorld::nodeOf(const RecordId& id) const {
     const auto found = _standing.find(id);
     return found == _standing.end() ? nullptr : found->second.get();
+}
+
+bool LifeWorld::isLeftOut(const RecordId& id) const {
+    if (_leftOut.empty()) return false;
+    const NodeRecord* record = _saved.find(id);
+    // Bounded, for a ring of holders.
+    for (int step = 0; step <= 2 * SavedWorld::kDeepest; ++step) {
+        if (_leftOut.contains(record ? record->id : id)) return true;
+        if (!record) return false;
+        record = _saved.find(record->parentId);
+    }
+    return false;
 }
 
 // From records to nodes
@@ -88,7 +110,7 @@ void LifeWorld::buildFloor(WorldNode& world) {
     for (const bool evenIfHeld : {false, true}) {
         for (const NodeRecord& before : records) {
             const NodeRecord* record = _saved.find(before.id);
-            if (!record || record->isPart || nodeOf(record->id)) continue;
+            if (!record || record->isPart || nodeOf(record->id) || isLeftOut(record->id)) continue;
             const NodeRecord* holder = _saved.find(record->parentId);
             const NodeRegistry::Class* type = holder ? _registry.find(holder->node) : nullptr;
             if (evenIfHeld || !type || type->kind == NodeKind::StaticNode) rescue(*record, world);
@@ -104,9 +126,12 @@ void LifeWorld::buildFloor(WorldNode& world) {
 }
 
 void LifeWorld::restore(const NodeRecord& record, Node& parent) {
-    if (record.isPart || nodeOf(record.id)) return;
+    if (record.isPart || nodeOf(record.id) || _leftOut.contains(record.id)) return;
     if (const NodeRegistry::Class* type = _registry.find(record.node)) {
-        guarded([&] { create(record, *type, parent); });
+        if (!guarded([&] { create(record, *type, parent); })) {
+            log::warning("saved record " + record.id + " could not be built; it stays in the save, with all in it, " +
+                         "but is left out until the game starts again");
+        }
     } else {
         log::warning("saved record " + record.id + " is of the unknown class " + record.node + " and is skipped");
     }
@@ -154,7 +179,13 @@ LifeNode& LifeWorld::build(const LayoutEntry& entry, const NodeRegistry::Class& 
 
 LifeNode& LifeWorld::create(NodeRecord record, const NodeRegistry::Class& type, Node& parent) {
     const bool onFloor = rootNode == dynamic_cast<WorldNode*>(&parent) && rootNode;
-    Owned<LifeNode> made(type.make(record.params));
+    Owned<LifeNode> made;
+    try {
+        made = Owned<LifeNode>(type.make(record.params));
+    } catch (...) {
+        if (!record.id.empty()) _leftOut.insert(record.id);
+        throw;
+    }
     record.params = made->_myInfo.params;
     made->_myInfo = record;
     if (record.isPart) made->attachment<BuiltWith>().params = record.params;
@@ -167,17 +198,34 @@ LifeNode& LifeWorld::create(NodeRecord record, const NodeRegistry::Class& type, 
     if (!record.id.empty()) _standing[record.id] = *made;
     _awaitingInit.emplace_back(*made);
 
-    made->z(made->_z).onRender();
-    // Its size is known now: what is not anchored at its bottom stands by the depth of its bottom.
-    if (takesDepthRule && isMovable(*made)) {
-        made->_z = floorDepth(made->_position.y - static_cast<Movable&>(*made).anchorOffset(made->_size).y);
-        made->z(made->_z);
+    LifeNode* attached = nullptr;
+    try {
+        made->z(made->_z).onRender();
+        // Its size is known now: what is not anchored at its bottom stands by the depth of its bottom.
+        if (takesDepthRule && isMovable(*made)) {
+            made->_z = floorDepth(made->_position.y - static_cast<Movable&>(*made).anchorOffset(made->_size).y);
+            made->z(made->_z);
+        }
+        attached = &made.to(parent);
+        attached->loadOther();
+        if (LifeNode* holder = attached->holder()) holder->childLoaded(*attached);
+    } catch (...) {
+        // Nothing of it goes: neither it nor what it has begun to build takes its record with it.
+        LifeNode& failed = attached ? *attached : *made;
+        for (const LifeNode* inside : lifeNodesIn(failed)) {
+            if (!inside->_myInfo.id.empty()) _leftOut.insert(inside->_myInfo.id);
+        }
+        if (!record.id.empty()) _leftOut.insert(record.id);
+        if (attached) attached->remove();
+        throw;
     }
-    LifeNode& node = made.to(parent);
-    node.loadOther();
-    if (LifeNode* holder = node.holder()) holder->childLoaded(node);
-    if (record.id.empty()) return node;
-    for (const NodeRecord& child : _saved.childrenOf(record.id)) restore(child, node);
+    LifeNode& node = *attached;
+    // Deeper than this, what the node holds is set on the floor along with whatever has lost its holder.
+    if (record.id.empty() || _depth >= SavedWorld::kDeepest) return node;
+    const std::vector<NodeRecord> children = _saved.childrenOf(record.id);
+    ++_depth;
+    for (const NodeRecord& child : children) restore(child, node);
+    --_depth;
     return node;
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// The node of a record, while it stands.
     LifeNode* nodeOf(const RecordId& id) const;
+    /// Whether the record, or one that holds it, failed to be built in this run. It stays in the save as it is.
+    bool isLeftOut(const RecordId& id) const;
 
     /// Records the node where it hangs now, at that position, along with what carries it and what it carries.
     void save(LifeNode& node, Vec2 position);
@@ -55,6 +57,9 @@ private:
     std::map<RecordId, Ref<LifeNode>> _standing;
     std::vector<Ref<LifeNode>> _awaitingInit;
     bool _building = false;
+    /// How deep within saved holders the children being restored lie.
+    int _depth = 0;
+    std::set<RecordId> _leftOut;
 };
 
 } // namespace host

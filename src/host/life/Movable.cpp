@@ -36,8 +36,8 @@ void Movable::onRender() {
 }
 
 void Movable::onDestructor() {
-    if (const WorldNode* world = LifeWorld::get().rootNode.get(); world && !world->isClosing())
-        LifeTool::removeData(*this);
+    const WorldNode* world = LifeWorld::get().rootNode.get();
+    if (world && !world->isClosing() && !LifeWorld::get().isLeftOut(_myInfo.id)) LifeTool::removeData(*this);
 }
 
 Role* Movable::asRole() {

@@ -23,7 +23,7 @@ struct PlaceOptions {
 class Movable : public LifeNode {
 public:
     void onRender() override;
-    /// One that is removed while its floor stands leaves the saved world too.
+    /// One that is removed while its floor stands leaves the saved world too, unless it failed to be built.
     void onDestructor() override;
 
     bool onTouchBegan2(const Touch& touch) override;
@@ -62,6 +62,8 @@ public:
 
     Action _moveAct;
     Action _packingAct;
+    /// A ride on a swing: it goes on until the swing stops it.
+    Action _workAction;
     /// The slot that it takes in a rack; 0 for none.
     int _loc;
     /// The prop that last stood it somewhere.

@@ -49,9 +49,7 @@ LifeNode* meantBy(LifeNode& touched, Vec2 point) {
     LifeNode* holder = touched.holder();
     const auto* salver = dynamic_cast<const Salver*>(holder);
     if (!salver) return &touched;
-    const LifeNode* table = holder->holder();
-    const bool whole = salver->isGrippedAt(point) || (table && table->findAttachment<Salver::ServesWhole>());
-    return whole ? holder : &touched;
+    return salver->isGrippedAt(point) ? holder : &touched;
 }
 
 } // namespace

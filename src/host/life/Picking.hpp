@@ -7,9 +7,6 @@ namespace host {
 /// An item that carries others, and that a finger on one of those may lift with its whole load.
 class Salver {
 public:
-    /// The attachment of a prop off which a salver always comes whole, because nobody could aim at its rim there.
-    struct ServesWhole {};
-
     /// Whether a finger at this world point is meant for the salver, though it touches the load.
     virtual bool isGrippedAt(Vec2 world) const = 0;
 

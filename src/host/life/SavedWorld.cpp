@@ -55,6 +55,74 @@ std::vector<NodeRecord> inOrder(std::vector<NodeRecord> records) {
 
 SavedWorld::SavedWorld() : _lastOrder(kFirstOrderOfPlay) {
     for (const auto& [id, row] : SaveFile::Rows(SaveFile::get().rows(kTable))) read(id, row);
+    flattenDeepChains();
+    SaveFile::get().watch(kTable, [this](const std::string& id) { reread(id); });
+}
+
+SavedWorld::~SavedWorld() {
+    SaveFile::get().unwatch(kTable);
+}
+
+void SavedWorld::reread(const RecordId& id) {
+    forget(id);
+    _gone.erase(id);
+    const std::optional<std::string> row = SaveFile::get().text(kTable, id);
+    if (row == kGoneRow) {
+        _gone.insert(id);
+    } else if (const auto record = row ? fromRow(id, *row) : std::nullopt) {
+        keep(*record);
+    } else if (const auto seed = _seeds.find(id); seed != _seeds.end()) {
+        NodeRecord placed = seed->second;
+        if (const NodeRecord* holder = find(placed.parentId)) placed.nowIndex = holder->nowIndex;
+        keep(placed);
+    }
+    if (onRestored) onRestored(id);
+}
+
+void SavedWorld::flattenDeepChains() {
+    // How many holders each record has above it; none for one in a ring of holders, which building the floor breaks.
+    std::map<RecordId, std::optional<int>> depths;
+    for (const auto& [id, first] : _records) {
+        std::vector<const NodeRecord*> path;
+        std::set<RecordId> onPath;
+        std::optional<int> above = -1;
+        for (const NodeRecord* step = &first; step; step = find(step->parentId)) {
+            if (const auto known = depths.find(step->id); known != depths.end()) {
+                above = known->second;
+                break;
+            }
+            if (!onPath.insert(step->id).second) {
+                above.reset();
+                break;
+            }
+            path.push_back(step);
+        }
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            if (above) ++*above;
+            depths[(*step)->id] = above;
+        }
+    }
+
+    // Cut every so many links, so that each piece is as deep as allowed; from the top down, so that each piece is
+    // set down where the one above it stands.
+    std::vector<std::pair<int, RecordId>> cuts;
+    for (const auto& [id, depth] : depths) {
+        if (depth && *depth > 0 && *depth % (kDeepest + 1) == 0) cuts.emplace_back(*depth, id);
+    }
+    std::ranges::sort(cuts);
+    for (const auto& [depth, id] : cuts) {
+        NodeRecord record = *find(id);
+        const NodeRecord* top = find(record.parentId);
+        for (int step = 0; step < kDeepest && top && find(top->parentId); ++step) top = find(top->parentId);
+        const double x = top && top->parentId.empty() ? top->params.point("position").x : 0;
+        record.parentId.clear();
+        record.params.set("position", Vec2{x, 0}).set("z", nullptr).set("loc", nullptr);
+        store(record);
+    }
+    if (!cuts.empty()) {
+        log::warning(std::to_string(cuts.size()) + " saved records held too deeply are set on the floor");
+        SaveFile::get().keepCopyAside("things are held in each other too deeply");
+    }
 }
 
 void SavedWorld::read(const RecordId& id, const std::string& row) {
@@ -120,29 +188,40 @@ std::vector<NodeRecord> SavedWorld::onFloor(const std::string& sceneId, int floo
 }
 
 void SavedWorld::store(const NodeRecord& record) {
-    const NodeRecord* before = find(record.id);
-    if (before && *before == record) return;
-    _gone.erase(record.id);
-    keep(record);
-    SaveFile::get().put(kTable, record.id, toRow(record));
+    // Without recursion, since what is held may go deep in a damaged save.
+    std::vector<NodeRecord> pending{record};
+    while (!pending.empty()) {
+        const NodeRecord next = std::move(pending.back());
+        pending.pop_back();
+        const NodeRecord* before = find(next.id);
+        if (before && *before == next) continue;
+        _gone.erase(next.id);
+        keep(next);
+        SaveFile::get().put(kTable, next.id, toRow(next));
 
-    for (NodeRecord child : childrenOf(record.id)) {
-        child.sceneId = record.sceneId;
-        child.nowIndex = record.nowIndex;
-        store(child);
+        for (NodeRecord& child : childrenOf(next.id)) {
+            child.sceneId = next.sceneId;
+            child.nowIndex = next.nowIndex;
+            pending.push_back(std::move(child));
+        }
     }
 }
 
 void SavedWorld::erase(const RecordId& id) {
-    if (id.empty()) return;
-    forget(id);
-    if (_seeds.contains(id)) {
-        _gone.insert(id);
-        SaveFile::get().put(kTable, id, kGoneRow);
-    } else {
-        SaveFile::get().erase(kTable, id);
+    std::vector<RecordId> pending{id};
+    while (!pending.empty()) {
+        const RecordId next = std::move(pending.back());
+        pending.pop_back();
+        if (next.empty()) continue;
+        forget(next);
+        if (_seeds.contains(next)) {
+            _gone.insert(next);
+            SaveFile::get().put(kTable, next, kGoneRow);
+        } else {
+            SaveFile::get().erase(kTable, next);
+        }
+        for (const NodeRecord& child : childrenOf(next)) pending.push_back(child.id);
     }
-    for (const NodeRecord& child : childrenOf(id)) erase(child.id);
 }
 
 void SavedWorld::keep(const NodeRecord& record) {

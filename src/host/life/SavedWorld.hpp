@@ -2,6 +2,7 @@
 
 #include "host/life/LayoutEntry.hpp"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -13,8 +14,15 @@ namespace host {
 /// layout entry that is gone. So an entry added to a layout appears in old saves, and one thrown away stays away.
 class SavedWorld {
 public:
-    /// Reads the save file. Rows that make no sense are dropped, and a copy of the file is kept aside.
+    /// Nothing is held more deeply than this: the world is built, stored and drawn by recursion that goes this far.
+    static constexpr int kDeepest = 32;
+
+    /// Reads the save file. Rows that make no sense are dropped, and a copy of the file is kept aside. What is held
+    /// more deeply than `kDeepest` is set on the floor.
     SavedWorld();
+    ~SavedWorld();
+    SavedWorld(const SavedWorld&) = delete;
+    SavedWorld& operator=(const SavedWorld&) = delete;
 
     /// Enters a layout's entries as the beginning of a floor; `source` makes their ids unique. An entry's id comes
     /// from its class and from how many of that class precede it in its list, or from its param `id`.
@@ -37,9 +45,15 @@ public:
     RecordId newId() { return "n" + std::to_string(nextOrder()); }
     int nextOrder() { return ++_lastOrder; }
 
+    /// Hears of each record that is as the save file has it again, after a callback that wrote it has thrown.
+    std::function<void(const RecordId&)> onRestored;
+
 private:
     void seed(const NodeRecord& parent, const std::string& prefix, const std::vector<LayoutEntry>& entries);
     void read(const RecordId& id, const std::string& row);
+    /// After a rollback: the record as the save file has it again.
+    void reread(const RecordId& id);
+    void flattenDeepChains();
     void keep(const NodeRecord& record);
     void forget(const RecordId& id);
 

@@ -44,7 +44,7 @@ void S_baseDustbin::shutBook(Movable& node) {
 }
 
 void S_baseDustbin::drop(DynamicNode& item) {
-    _dropping = true;
+    droppingFlag() = true;
     soundEffect::playEffect("sfx26102061");
     Tool::cascadeSetIgnoreTouch(item);
     Tool::cascadeSetIgnoreDetect(item);
@@ -60,7 +60,7 @@ void S_baseDustbin::drop(DynamicNode& item) {
                    createParticle();
                    feedback();
                    LifeTool::updatetDustbinConfig(item, *this);
-                   _dropping = false;
+                   droppingFlag() = false;
                }),
                A::remove()});
 }

@@ -37,6 +37,8 @@ protected:
     void squash(double stretch = 1.1);
     /// The item has arrived, and is about to go.
     virtual void onSwallowed(DynamicNode&) {}
+    /// The flag that is set while an item is being swallowed.
+    virtual bool& droppingFlag() { return _dropping; }
 
     Hop _hop;
     /// How much of an item's width has to fit into the bin's.

@@ -6,17 +6,15 @@ namespace host {
 
 void S_baseSink::waterFlowsOut() {
     _isOpen = true;
-    if (_stream) _stream->start();
+    if (!_waters.empty()) _waters.front().start();
     playWaterSound();
     cupFullWater();
 }
 
 void S_baseSink::stopWater() {
     // A two-state tap can raise the waves alone, and then there is no stream to end.
-    if (std::exchange(_isOpen, false)) {
-        if (_stream) _stream->stop();
-        stopWaterSound();
-    }
+    if (!_waters.empty() && _waters.front()._openTag) _waters.front().stop();
+    if (std::exchange(_isOpen, false)) stopWaterSound();
     if (_tap) _tap->openOrClose(Tap::Turn::Off);
     stopFloat();
 }

@@ -9,13 +9,15 @@
 
 namespace host {
 
-/// The base of the props that hold water. One with a spout makes its `_stream` when it is attached.
+/// The base of the props that hold water. One with a spout makes its stream, the first of `_waters`, when it is
+/// attached.
 class S_baseSink : public StaticNode, public Basin {
 public:
     void waterFlowsOut() override;
     void stopWater() override;
     void nodeTouchBegan(DynamicNode& item) override { item._moveAct.stop(); }
     void onExitTransitionStart() override { _waterSound.silence(); }
+    bool isWaterRunning() const override { return _waters.empty() ? _isOpen : _waters.front()._openTag; }
 
     /// One float motion, held in `_moveAct`; odd and even indices begin in opposite directions.
     virtual void nodeFloatingAct(int index, Movable& node);
@@ -34,7 +36,7 @@ protected:
     /// The prop's own box in the world, as high as this many floor units.
     Rect boxOfHeight(double height) const { return tallerBox(0, height); }
 
-    std::optional<WaterStream> _stream;
+    std::vector<WaterStream> _waters;
     Floating _floating;
 
 private:

@@ -32,6 +32,7 @@ void Role::onRender() {
     Movable::onRender();
     _figure = make<RoleFigure>(memberOf(_myInfo.params)).to(*this);
     _partNode = {head(), _figure->arm(Side::Left), _figure->arm(Side::Right), leg(Side::Left), leg(Side::Right)};
+    _parts = {_figure->arm(Side::Left), _figure->arm(Side::Right), leg(Side::Left), leg(Side::Right)};
     for (Node* feature : head().features()) _features.emplace_back(*feature);
     contentSize(_figure->standingSize());
     _figure->p(cw() / 2, 0);

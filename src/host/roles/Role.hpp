@@ -84,6 +84,8 @@ public:
     std::string _emojiName;
     /// The parts of the body that things are fastened to, the head first.
     std::vector<Ref<Node>> _partNode;
+    /// The limbs, each turning its own way: the arms, then the legs.
+    std::vector<Ref<Limb>> _parts;
     /// The parts of the face: eyes, brows, nose and mouth.
     std::vector<Ref<Node>> _features;
     const Vec2 _oxygen_mask_offset = RoleHead::kOxygenMaskOffset;

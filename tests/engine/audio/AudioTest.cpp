@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.hpp"
 
 #include "engine/files/Files.hpp"
+#include "support/Heap.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TextFile.hpp"
 
@@ -202,6 +203,21 @@ TEST_P(AudioTiming, MissingAndBrokenSoundsAreReportedOnceAndNotPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutOutput, AudioTiming, testing::Values(AudioOutput::None, AudioOutput::Loopback));
+
+class AudioSilent : public AudioFixture {
+protected:
+    AudioSilent() : AudioFixture(AudioOutput::None) {}
+};
+
+TEST_F(AudioSilent, KeepsOnlyTheLengthsOfTheSoundsThatItHasPlayed) {
+    support::writeText(folder.path() / "res/sounds/long.wav", toneFile(0, 60));
+    const std::size_t before = support::heapBytesInUse();
+    audio.play("long");
+    pass(1);
+    EXPECT_DOUBLE_EQ(audio.duration("long"), 60);
+    // The samples alone are 2.6 MB.
+    EXPECT_LT(support::heapBytesInUse(), before + 256 * 1024);
+}
 
 /// A sound server of its own, which plays into a sink that nobody hears. What reaches the sink is recorded from its
 /// monitor. This process, and the sound library in it, talk to this server alone while it lives.

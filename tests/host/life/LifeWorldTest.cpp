@@ -15,10 +15,21 @@ namespace {
 
 constexpr double kBackEdge = 250;
 
+/// The classes whose nodes fail as they are built, as a fault in a prop's code would make them.
+std::set<std::string> fragile;
+
+void breakIfFragile(const char* tag) {
+    if (fragile.contains(tag)) throw std::runtime_error(std::string(tag) + " breaks");
+}
+
 class D_block : public DynamicNode {
 public:
     static constexpr const char* TAG = "D_block";
     explicit D_block(const Params& params) : DynamicNode(params) { _imgName = findOutfit(kGownTag)->picture("folded"); }
+    void onRender() override {
+        breakIfFragile(TAG);
+        DynamicNode::onRender();
+    }
 };
 
 /// Takes items on its top, and builds a tray of its own that takes them too.
@@ -27,6 +38,10 @@ public:
     static constexpr const char* TAG = "S_table";
     explicit S_table(const Params& params) : StaticNode(params) { contentSize({200, 120}); }
 
+    void onRender() override {
+        breakIfFragile(TAG);
+        StaticNode::onRender();
+    }
     void loadOther() override {
         tray = LifeTool::loadUI<S_normal>({{"position", Vec2{100, 250}}, {"contentSize", Size{120, 40}}}, *this);
         tray->judge = [this](Movable& node) {
@@ -43,6 +58,11 @@ public:
 
 LayoutEntry block(double x, std::string id) {
     return {D_block::TAG, {{"position", Vec2{x, 60}}, {"id", id}}};
+}
+
+std::string row(const char* node, const std::string& parent, const char* position = "[5, 5]") {
+    return std::string(R"({"sceneId": "test", "nowIndex": 1, "node": ")") + node + R"(", "parentId": ")" + parent +
+           R"(", "params": {"position": )" + position + "}}";
 }
 
 class LifeWorldTest : public support::GameTest {
@@ -196,10 +216,6 @@ TEST_F(LifeWorldTest, NewLayoutEntriesAppearAndWhatWasThrownAwayStaysAway) {
 }
 
 TEST_F(LifeWorldTest, DamagedRecordsAreSkippedAndWhatTheyHeldIsSetOnTheFloor) {
-    const auto row = [](const char* node, const char* parent, const char* position = "[5, 5]") {
-        return std::string(R"({"sceneId": "test", "nowIndex": 1, "node": ")") + node + R"(", "parentId": ")" + parent +
-               R"(", "params": {"position": )" + position + "}}";
-    };
     open();
     const std::pair<const char*, std::string> rows[] = {
         {"n1", row("S_unknown", "")}, {"n2", row("D_block", "n1")}, {"n3", row("D_block", "n4")},
@@ -215,6 +231,72 @@ TEST_F(LifeWorldTest, DamagedRecordsAreSkippedAndWhatTheyHeldIsSetOnTheFloor) {
         EXPECT_TRUE(polygonContains(world.shape().edge, world.toLocal(node->worldpoint()), 10)) << id;
     }
     EXPECT_EQ(LifeTool::nodeOf("n6"), nullptr);
+}
+
+TEST_F(LifeWorldTest, WhatFailsToBeBuiltIsLeftOutAndStaysInTheSaveWithAllThatItHolds) {
+    for (const char* breaking : {S_table::TAG, D_block::TAG}) {
+        SCOPED_TRACE(breaking);
+        open();
+        carry(thing("a"), table(), {195, 115});
+        thing("b").placeNode(thing("a"), {.pos = {20, 20}});
+        game().wait(1);
+        const auto rows = [] {
+            std::vector<std::optional<std::string>> texts;
+            for (const char* id : {"room/S_table#1", "room/a", "room/b"})
+                texts.push_back(SaveFile::get().text("world", id));
+            return texts;
+        };
+        const auto before = rows();
+
+        fragile = {breaking};
+        restart();
+        EXPECT_THAT(std::exchange(game().faults(), {}), testing::Contains(testing::HasSubstr("breaks")));
+        EXPECT_EQ(LifeTool::nodeOf("room/a"), nullptr);
+        EXPECT_EQ(LifeTool::nodeOf("room/b"), nullptr);
+        game().wait(1);
+        EXPECT_EQ(rows(), before);
+
+        fragile.clear();
+        restart();
+        EXPECT_EQ(thing("a").holder(), &table());
+        EXPECT_EQ(thing("b").holder(), &thing("a"));
+    }
+}
+
+TEST_F(LifeWorldTest, AChainOfThingsHeldTooDeeplyIsSetOnTheFloorInPieces) {
+    open();
+    constexpr int kLength = 20'000;
+    const auto id = [](int link) { return link == 0 ? std::string() : "n" + std::to_string(link); };
+    for (int link = 1; link <= kLength; ++link) SaveFile::get().put("world", id(link), row("D_block", id(link - 1)));
+    restart();
+    const SavedWorld& saved = LifeWorld::get().saved();
+    for (int link = 1; link <= kLength; ++link) {
+        const NodeRecord* record = saved.find(id(link));
+        ASSERT_NE(record, nullptr) << link;
+        EXPECT_NE(LifeTool::nodeOf(record->id), nullptr) << link;
+        int depth = 0;
+        while (!record->parentId.empty() && depth <= SavedWorld::kDeepest) {
+            record = saved.find(record->parentId);
+            ++depth;
+        }
+        ASSERT_LE(depth, SavedWorld::kDeepest) << link;
+    }
+}
+
+TEST_F(LifeWorldTest, AChangeThatThrowsHalfwayIsNotSaved) {
+    open();
+    const bool ended = guarded([&] {
+        thing("a").placeNode(table(), {.pos = {60, 110}});
+        LifeTool::saveNodeInfo(thing("b"), "status", 2);
+        throw std::runtime_error("stumbled halfway");
+    });
+    EXPECT_FALSE(ended);
+    EXPECT_THAT(std::exchange(game().faults(), {}), testing::ElementsAre(testing::HasSubstr("stumbled halfway")));
+    EXPECT_EQ(LifeWorld::get().saved().find("room/a")->parentId, "");
+    EXPECT_EQ(LifeWorld::get().saved().find("room/b")->params.integer("status", 1), 1);
+    restart();
+    EXPECT_EQ(thing("a").holder(), nullptr);
+    EXPECT_EQ(thing("b")._status, 1);
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 namespace host {
 namespace {
 
-/// The room for a single gift, and for each of several.
+/// The room for a single gift in the middle, and for each of several, which stand a hand's breadth apart.
 constexpr Size kRoom{52, 56};
-constexpr Size kSharedRoom{35, 50};
+constexpr Size kSharedRoom{28, 50};
 /// In degrees for each unit off the middle: things that stand close together fan out, so that each can be seen.
-constexpr double kFanning = 1.7;
+constexpr double kFanning = 0.8;
 constexpr Vec2 kMiddle{55, 8};
 constexpr double kContentsZ = -1;
 constexpr double kBackZ = -2;
@@ -36,7 +36,8 @@ void D_packingbag::onRender() {
 double D_packingbag::getNodeSize(const DynamicNode& item) const {
     const double unit = item.worldBox().w / item.cw();
     const Rect whole = item.wholeBox();
-    const Size room = childrenOf<DynamicNode>().size() > 1 ? kSharedRoom : kRoom;
+    const bool shared = childrenOf<DynamicNode>().size() > 1 || std::abs(item.px() - kMiddle.x) > 1;
+    const Size room = shared ? kSharedRoom : kRoom;
     return std::min({item._size, room.w * unit / whole.w, room.h * unit / whole.h});
 }
 
@@ -47,7 +48,7 @@ void D_packingbag::putNodeInside(DynamicNode& item) {
 }
 
 void D_packingbag::standInside(DynamicNode& item, Vec2 place) {
-    item.rotate(0);
+    item.rotate(0).px(place.x);
     const double size = getNodeSize(item);
     item.scale(size).p(place + item.anchorOffset(size));
     seal();

@@ -17,7 +17,8 @@ public:
 
     /// The item stands in the middle of the bag from now on. Saving it is up to the caller.
     void putNodeInside(DynamicNode& item);
-    /// The scale at which an upright item fits in, beside whatever else hangs in the bag.
+    /// The scale at which an upright item fits in: the whole room in the middle of the bag, or a narrow share of it
+    /// beside whatever else hangs in it or off the middle.
     double getNodeSize(const DynamicNode& item) const;
     /// Scales an item that hangs in the bag to fit, stands it on `place` and puts it out of reach.
     void standInside(DynamicNode& item, Vec2 place);

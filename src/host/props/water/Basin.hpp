@@ -1,10 +1,6 @@
 #pragma once
 
-#include <vector>
-
 namespace host {
-
-class WaterStream;
 
 /// A prop in which water runs, as its tap and its cups see it.
 class Basin {
@@ -19,11 +15,8 @@ public:
     /// Whether the water runs. It is never saved.
     bool _isOpen = false;
     int _colorId = kClearWater;
-    /// Its streams of water, if it lists them: the first one's `_openTag` tells a cup whether water runs into it.
-    std::vector<const WaterStream*> _waters;
-
-    /// What its cups go by: the first stream's flag, or, in a basin that lists none, `_isOpen`.
-    bool isWaterRunning() const;
+    /// What its cups go by: in a basin with a spout, the flag of the first of its `_waters`.
+    virtual bool isWaterRunning() const { return _isOpen; }
 
 protected:
     ~Basin() = default;

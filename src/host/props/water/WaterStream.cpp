@@ -1,7 +1,5 @@
 #include "host/props/water/WaterStream.hpp"
 
-#include "host/props/water/Basin.hpp"
-
 #include "duredirodoz/A.hpp"
 #include "duredirodoz/D.hpp"
 
@@ -29,6 +27,7 @@ WaterStream::WaterStream(Node& basin, const Look& look) : _frames(look.frames) {
 }
 
 void WaterStream::start() {
+    _openTag = true;
     stopSplash();
     _water->stopAllActions();
     const auto splash = [flower = _waterFlower] {
@@ -39,6 +38,7 @@ void WaterStream::start() {
 }
 
 void WaterStream::stop() {
+    _openTag = false;
     stopSplash();
     _water->stopAllActions();
     _water->line({A::imageRange(_frames, kLastFrame, kFlowingFrame, kFrameSeconds), A::hide()});
@@ -46,10 +46,6 @@ void WaterStream::stop() {
 
 void WaterStream::stopSplash() {
     if (_waterFlower) _waterFlower->hide().stopAllActions();
-}
-
-bool Basin::isWaterRunning() const {
-    return _waters.empty() ? _isOpen : _waters.front()->_openTag;
 }
 
 } // namespace host

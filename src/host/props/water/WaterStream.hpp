@@ -28,7 +28,7 @@ public:
 
     engine::Sprite& column() const { return *_water; }
 
-    /// Set by its basin while the water runs.
+    /// Whether it runs.
     bool _openTag = false;
 
 private:

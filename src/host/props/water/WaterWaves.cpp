@@ -12,7 +12,7 @@ using namespace duredirodoz;
 struct WaveLayer {
     double z;
     /// Its y scale at rest.
-    double height;
+    double _offY;
 };
 
 constexpr std::array<WaveLayer, 2> kLayers{{{0, 1.5}, {999, 0.6}}};
@@ -25,15 +25,19 @@ constexpr double kDrainSeconds = 0.6;
 
 void WaterWaves::rise(const Callback& atCrest) {
     for (std::size_t index = 0; index < kLayers.size(); ++index) {
-        const auto [z, height] = kLayers[index];
+        const WaveLayer& layer = kLayers[index];
         Ref<Sprite>& wave = _waves[index];
         if (!wave) {
-            wave = D::img("hospital/3/static/sink/water.png").to(*_basin, z).anchor(0.5, 0).p(_foot).scale(_width, 0);
+            wave = D::img("hospital/3/static/sink/water.png")
+                       .to(*_basin, layer.z)
+                       .anchor(0.5, 0)
+                       .p(_foot)
+                       .scale(_width, 0);
             actionFn::shaderWave(*wave);
         }
         wave->stopAllActions();
-        wave->line({A::easing(A::sineInOut, A::scaleTo(kRiseSeconds, _width, kCrest * height)), A::fn(atCrest),
-                    A::scaleTo(kSettleSeconds, _width, height)});
+        wave->line({A::easing(A::sineInOut, A::scaleTo(kRiseSeconds, _width, kCrest * layer._offY)), A::fn(atCrest),
+                    A::scaleTo(kSettleSeconds, _width, layer._offY)});
     }
 }
 

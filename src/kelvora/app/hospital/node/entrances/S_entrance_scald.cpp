@@ -38,7 +38,6 @@ void S_entrance_scald::waterFlowsOut() {
     _isOpen = true;
     _water.start();
     loadWave();
-    _water._openTag = true;
     _waterSound.start(*this);
     for (D_cup* cup : childrenOf<D_cup>()) cup->canAppearWater(*this);
 }
@@ -50,7 +49,6 @@ void S_entrance_scald::loadWave() {
 void S_entrance_scald::stopWater() {
     _isOpen = false;
     _water.stop();
-    _water._openTag = false;
     _floating.stop();
     _waves.drain();
     _waterSound.stop(*this);

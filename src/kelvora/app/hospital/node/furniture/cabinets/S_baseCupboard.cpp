@@ -8,7 +8,6 @@ namespace kelvora::hospital {
 namespace {
 
 constexpr Size kBox{319, 345};
-constexpr std::array<Rect, 2> kCupboards{{{60.8, 33, 110, 100}, {185.7, 32.9, 110, 100}}};
 constexpr double kLeftInset = 8;
 constexpr double kDeepest = 10;
 
@@ -48,14 +47,17 @@ Answer S_baseCupboard::staticJudgeNode(Movable& node, std::optional<int> cupboar
 std::optional<int> S_baseCupboard::cycleDetect(const Drop& drop, std::optional<int> cupboard) {
     if (drop.y <= 0) return {};
     const Rect box{drop.x - drop.w / 2, drop.y, drop.w, drop.h};
-    const auto distance = [&](int number) { return (kCupboards.at(number - 1).centre() - drop.point()).length(); };
-
-    std::optional<int> nearest;
+    std::vector<int> candidates;
     for (const int number : {1, 2}) {
-        if (cupboard.value_or(number) != number || !box.overlaps(kCupboards.at(number - 1))) continue;
-        if (!nearest || distance(number) < distance(*nearest)) nearest = number;
+        if (cupboard.value_or(number) == number && box.overlaps(_rectTbl3.at(number - 1))) candidates.push_back(number);
     }
-    return nearest;
+    if (candidates.size() < 2) return candidates.empty() ? std::nullopt : std::optional(candidates.front());
+    const auto distance = [&](int number) { return (_rectTbl3.at(number - 1).centre() - drop.point()).length(); };
+    return detectIndex(distance(1), distance(2));
+}
+
+int S_baseCupboard::detectIndex(double toFirst, double toSecond) {
+    return toSecond < toFirst ? 2 : 1;
 }
 
 std::optional<double> S_baseCupboard::getPutSize(const Movable& node, double y) {
@@ -64,10 +66,9 @@ std::optional<double> S_baseCupboard::getPutSize(const Movable& node, double y) 
 }
 
 Answer S_baseCupboard::detectPutPos(int cupboard, Drop drop, Movable& node) {
-    const Rect& room = kCupboards.at(cupboard - 1);
-    // Judged where it will lie, as it is when the floor is built again, however high it was let go; only measured
-    // smaller, so that a node which is refused goes on as it came.
-    const auto size = getPutSize(node, room.y);
+    const Rect& room = _rectTbl3.at(cupboard - 1);
+    // Only measured smaller, so that a node which is refused goes on as it came.
+    const auto size = getPutSize(node, drop.y);
     if (size) {
         drop.w *= kShrunk;
         drop.h *= kShrunk;

@@ -17,8 +17,11 @@ public:
     /// With a number, only that cupboard is tried.
     Answer staticJudgeNode(Movable& node, std::optional<int> cupboard);
 
-    /// The cupboard that the dropped box reaches into; of two, the nearer.
+    /// The cupboard that the dropped box reaches into; of two, the one that `detectIndex` chooses.
     static std::optional<int> cycleDetect(const Drop& drop, std::optional<int> cupboard);
+    /// Of two cupboards that a dropped box reaches into, by the distances from its drop point to their middles: the
+    /// nearer, and the first when they are as near.
+    static int detectIndex(double toFirst, double toSecond);
     /// The scale to which a large node shrinks when its bottom is at this height.
     static std::optional<double> getPutSize(const Movable& node, double y);
 
@@ -27,6 +30,8 @@ protected:
     virtual Answer judgeShelves(Drop drop, Movable& node) = 0;
 
     static constexpr double kSettleHeight = 5;
+    /// The lower cupboards, left, bottom, width and height.
+    static constexpr std::array<Rect, 2> _rectTbl3{{{60.8, 33, 110, 100}, {185.7, 32.9, 110, 100}}};
 
 private:
     static Answer detectPutPos(int cupboard, Drop drop, Movable& node);

@@ -32,6 +32,11 @@ S_cabinet_door::S_cabinet_door(const Params& params)
 void S_cabinet_door::initData() {
     const auto* cabinet = dynamic_cast<const S_snackFridge*>(holder());
     if (cabinet && cabinet->_isCanRenovation) return;
+    doorEvent(true);
+}
+
+void S_cabinet_door::doorEvent(bool silent) {
+    if (!silent) return S_baseDoor::doorEvent();
     isOpen() ? openDoor(true) : closeDoor(true);
 }
 
@@ -53,8 +58,8 @@ void S_cabinet_door::openDoor(bool silent) {
 void S_cabinet_door::closeDoor(bool silent) {
     if (!silent) soundEffect::playEffect("sfx26104041");
     showShut();
-    squeeze(_doorInfo.closeScale);
-    _ignoreDetect = false;
+    // Drops reach the props behind it until it has settled.
+    doorMotion(A::line({slamStep(_size, _doorInfo.closeScale), A::fn([this] { _ignoreDetect = false; })}));
 }
 
 void S_cabinet_door::loadParticle() {

@@ -24,6 +24,9 @@ public:
     void onTouchEnded2(const Touch& touch) override;
     Answer staticJudgeNode(Movable& node) override;
 
+    void doorEvent() override { doorEvent(false); }
+    /// Silent, it neither changes the status nor plays a sound: the door takes the look of the status that it has.
+    void doorEvent(bool silent);
     void openDoor() override { openDoor(false); }
     void closeDoor() override { closeDoor(false); }
     void openDoor(bool silent);

@@ -17,6 +17,9 @@ constexpr double kTopBack = 12;
 constexpr double kReach = 55;
 constexpr double kCatchAbove = 120;
 constexpr double kTooWide = 130;
+/// Deeper than anything on a floor: what hangs on the wall above the chest, inside the reach of its top, is asked
+/// before it.
+constexpr double kBehindTheWall = -100000;
 
 } // namespace
 
@@ -38,6 +41,10 @@ Answer S_chest::staticJudgeNode(Movable& node) {
 
 Rect S_chest::getInteractiveBox() const {
     return tallerBox(1, kCatchAbove);
+}
+
+NodePriority S_chest::getNodePriority() const {
+    return {kBehindTheWall, arrival()};
 }
 
 } // namespace kelvora::hospital

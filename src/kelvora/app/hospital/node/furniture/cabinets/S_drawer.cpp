@@ -85,15 +85,9 @@ Answer S_drawer::staticJudgeNode(Movable& node) {
 }
 
 bool S_drawer::onTouchBegan2(const Touch& touch) {
-    if (!frontReach().contains(touch.point)) return false;
+    if (!_top->worldBox().contains(touch.point)) return false;
     drawerEvent();
     return true;
-}
-
-Rect S_drawer::frontReach() const {
-    Rect reach = _top->worldBox();
-    reach.h *= 1 + kCoverOverhang / _top->ch();
-    return reach;
 }
 
 void S_drawer::drawerEvent() {

@@ -23,8 +23,6 @@ public:
 private:
     /// Shut, the drawer is only its front, and the contents are out of sight inside the chest.
     void showOrientation();
-    /// The front and the rim above it, as far as the cover reaches: the small fronts are narrow strips for a finger.
-    Rect frontReach() const;
 
     std::string _imgPath;
     Ref<Sprite> _top;

@@ -7,11 +7,10 @@
 namespace kelvora::hospital {
 namespace {
 
-constexpr std::array<Rect, 4> kCompartments{
-    {{49.5, 232, 135, 90}, {173.8, 232.1, 135, 90}, {49.7, 138, 135, 90}, {174.3, 138.1, 135, 90}}};
-constexpr RectZone kUpperShelf{68.4, 278.4, 241.6, 246.6};
-constexpr RectZone kLowerShelf{70.1, 280.1, 152.5, 157.5};
 constexpr Size kLargest{135, 70};
+/// Where on a shelf a thing comes to lie: this far above it, and up to this much higher.
+constexpr double kShelfLift = 2;
+constexpr double kShelfPlay = 5;
 
 /// Keeps the mirrored pictures over the same compartments.
 constexpr double kMirrorShift = 36;
@@ -51,15 +50,15 @@ void S_floor1cabinet3::updateStutus() {
 
 std::optional<int> S_floor1cabinet3::setStatus(const S_glassdoor& door) const {
     const Vec2 middle = toLocal(door.getInteractiveBox().centre());
-    const auto found = std::ranges::find_if(kCompartments, [&](const Rect& rect) { return rect.contains(middle); });
-    if (found == kCompartments.end()) return {};
-    return static_cast<int>(found - kCompartments.begin()) + 1;
+    const auto found = std::ranges::find_if(_rectTbl, [&](const Rect& rect) { return rect.contains(middle); });
+    if (found == _rectTbl.end()) return {};
+    return static_cast<int>(found - _rectTbl.begin()) + 1;
 }
 
 std::optional<S_floor1cabinet3::Compartment> S_floor1cabinet3::compartmentAt(Vec2 point) const {
     std::optional<Compartment> state;
-    for (std::size_t index = 0; index < kCompartments.size(); ++index) {
-        if (kCompartments[index].contains(point) && state != Closed) state = _compartments[index];
+    for (std::size_t index = 0; index < _rectTbl.size(); ++index) {
+        if (_rectTbl[index].contains(point) && state != Closed) state = _compartments[index];
     }
     return state;
 }
@@ -74,7 +73,8 @@ Answer S_floor1cabinet3::judgeShelves(Drop drop, Movable& node) {
     const auto state = compartmentAt(drop.point());
     if (state == Closed) return letFall(node);
     if (!state || drop.w > kLargest.w || drop.h > kLargest.h) return Answer::Refused;
-    drop.into(drop.y >= kCompartments.front().y ? kUpperShelf : kLowerShelf);
+    const Rect& shelf = _rectTbl2.at(drop.y >= _rectTbl.front().y ? 0 : 1);
+    drop.into(RectZone{shelf.x, shelf.right(), shelf.y + kShelfLift, shelf.y + kShelfLift + kShelfPlay});
     return stow(drop, node, {.high = kSettleHeight});
 }
 

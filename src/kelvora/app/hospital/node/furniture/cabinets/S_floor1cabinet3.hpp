@@ -32,6 +32,11 @@ public:
 
     const bool _isFlix;
     std::array<Compartment, 4> _compartments{};
+    /// The compartments, left, bottom, width and height; the first two lay things on the upper shelf of
+    /// `_rectTbl2`, the others on the lower.
+    static constexpr std::array<Rect, 4> _rectTbl{
+        {{49.5, 232, 135, 90}, {173.8, 232.1, 135, 90}, {49.7, 138, 135, 90}, {174.3, 138.1, 135, 90}}};
+    static constexpr std::array<Rect, 2> _rectTbl2{{{68.4, 239.6, 210, 30}, {70.1, 150.5, 210, 30}}};
 
 protected:
     Answer judgeShelves(Drop drop, Movable& node) override;

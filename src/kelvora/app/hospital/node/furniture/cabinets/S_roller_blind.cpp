@@ -16,13 +16,13 @@ std::string pictureOf(int status) {
 
 S_roller_blind::S_roller_blind(const Params& params) : StaticNode(params) {
     _categoryName = "s_roller_blind";
-    // As it was left, so that a blind let down is still down after a ride or a restart.
-    _imgName = pictureOf(_status);
+    // Always built rolled up: the blind keeps its state only while the floor stands.
+    _imgName = pictureOf(kUp);
     _anchor = {0.5, 1};
 }
 
 bool S_roller_blind::onTouchBegan2(const Touch&) {
-    changeStatus(_status == kUp ? kDown : kUp);
+    _status = _status == kUp ? kDown : kUp;
     display(pictureOf(_status));
     return true;
 }

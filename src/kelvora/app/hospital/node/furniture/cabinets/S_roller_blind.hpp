@@ -4,7 +4,7 @@
 
 namespace kelvora::hospital {
 
-/// A blind that a touch lets down over its window, and the next rolls up again.
+/// A blind that a touch lets down over its window, and the next rolls up again. It saves nothing.
 class S_roller_blind : public StaticNode {
 public:
     static constexpr const char* TAG = "S_roller_blind";

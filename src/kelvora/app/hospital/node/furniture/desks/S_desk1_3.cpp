@@ -1,6 +1,5 @@
 #include "kelvora/app/hospital/node/furniture/desks/S_desk1_3.hpp"
 
-#include "engine/base/Log.hpp"
 #include "host/items/household/D_packingbag.hpp"
 #include "kelvora/app/dispensarymedicine/Config.hpp"
 #include "kelvora/app/hospital/node/PropKit.hpp"
@@ -27,10 +26,6 @@ constexpr double kPackingRight = 300;
 constexpr double kPackingSeconds = 0.5;
 
 constexpr Vec2 kMedicineBag{246, 100};
-/// An earlier bag makes way to somewhere in front of the desk.
-constexpr int kScatter = 160;
-constexpr int kNearestGap = 20;
-constexpr int kWidestGap = 60;
 constexpr std::array<Vec2, 3> kInsidePlaces{{{40, 5}, {55, 5}, {70, 5}}};
 
 } // namespace
@@ -47,10 +42,6 @@ void S_desk1_3::onRender() {
 
 void S_desk1_3::loadOther() {
     D::img("hospital/1/static/desk3/2.png").to(*this, kGlassZ).anchor(0.5, 0).p(kGlass).scale(kGlassScale);
-}
-
-void S_desk1_3::initData() {
-    if (!_packingArea) log::warning("the pick-up desk has no packing area, and wraps nothing");
 }
 
 Answer S_desk1_3::staticJudgeNode(Movable& node) {
@@ -81,26 +72,16 @@ void S_desk1_3::placeFixPos(Movable& node) {
     handToCabinet(node);
 }
 
-void S_desk1_3::makeRoomForBag() {
-    for (D_packingbag* bag : childrenOf<D_packingbag>()) {
-        if (std::abs(bag->px() - kMedicineBag.x) >= bag->cw() / 2) continue;
-        bag->lift();
-        const Vec2 foot = LifeTool::rootNode().toLocal(toWorld({bag->px(), 0}));
-        bag->placeFloor(foot + Vec2{N::random(-kScatter, kScatter), -N::random(kNearestGap, kWidestGap)});
-    }
-}
-
 void S_desk1_3::creatPackingBag(const std::vector<int>& list) {
     if (list.empty()) return;
-    makeRoomForBag();
     auto& bag = LifeTool::loadUI<D_packingbag>({{"position", kMedicineBag}, {"status", 1}}, *this);
     for (std::size_t index = 0; index < std::min(list.size(), kInsidePlaces.size()); ++index) {
         LayoutEntry entry = dispensarymedicine::Config::medicineConfig(list[index]);
-        // By its foot, about which it leans in the bag.
-        entry.params.set("z", -1).set("anchor", Vec2{0.5, 0}).set("position", kInsidePlaces[index]);
-        LifeTool::loadUIAndChild(entry, bag);
+        entry.params.set("z", -1).set("position", kInsidePlaces[index]);
+        auto& medicine = static_cast<DynamicNode&>(LifeTool::loadUIAndChild(entry, bag));
+        bag.standInside(medicine, kInsidePlaces[index]);
+        LifeTool::saveData(medicine);
     }
-    for (DynamicNode* medicine : bag.childrenOf<DynamicNode>()) bag.standInside(*medicine, medicine->_position);
     LifeTool::saveData(bag);
 }
 

@@ -16,21 +16,18 @@ public:
 
     void onRender() override;
     void loadOther() override;
-    void initData() override;
+    /// Nothing: the desk keeps what the floor puts on it as it is.
+    void initData() override {}
     Answer staticJudgeNode(Movable& node) override;
     void placeFixPos(Movable& node) override;
     void nodeTouchBegan(DynamicNode& item) override;
 
-    /// Stands a saved bag with these medicines, by their ids, on the desk.
+    /// Stands a saved bag with these medicines, by their ids, on the desk, beside any bag that is there already.
     void creatPackingBag(const std::vector<int>& list);
     /// Has the item wrapped in a moment, unless it is picked up first.
     void packing(DynamicNode& item);
 
     Ref<S_packing_area> _packingArea;
-
-private:
-    /// A bag that has not been fetched hops to the floor, so that the next one does not hide it.
-    void makeRoomForBag();
 };
 
 } // namespace kelvora::hospital

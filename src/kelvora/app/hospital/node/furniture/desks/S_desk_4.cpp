@@ -10,7 +10,6 @@ constexpr double kConsoleWidth = 70;
 constexpr Vec2 kShadow{174, 23};
 constexpr double kLowestDrop = 50;
 constexpr double kWidthLimit = 150;
-constexpr std::array<Vec2, 4> kLeftPlece{{{60, 88}, {28, 130}, {186, 130}, {219, 88}}};
 constexpr double kLeft = 40;
 constexpr double kRightMargin = 80;
 constexpr double kFront = 80;
@@ -32,7 +31,7 @@ void S_desk_4::onRender() {
 Answer S_desk_4::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Own);
     if (!node.isItem() || drop.y <= kLowestDrop || drop.x <= 0 || drop.w >= kWidthLimit) return Answer::Refused;
-    if (!drop.isIn(kLeftPlece, 0)) drop.limit(kLeft + drop.w / 2, cw() - kRightMargin + drop.w / 2, kFront, kBack);
+    if (!drop.isIn(_leftPlece, 0)) drop.limit(kLeft + drop.w / 2, cw() - kRightMargin + drop.w / 2, kFront, kBack);
     return drop.place();
 }
 

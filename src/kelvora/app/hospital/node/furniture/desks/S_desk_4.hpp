@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "kelvora/app/hospital/node/Prop.hpp"
 
 namespace kelvora::hospital {
@@ -14,6 +16,9 @@ public:
     void onRender() override;
     Answer staticJudgeNode(Movable& node) override;
     Rect getInteractiveBox() const override { return tallerBox(5); }
+
+    /// Where a thing stays just where it is let go.
+    static constexpr std::array<Vec2, 4> _leftPlece{{{60, 88}, {28, 130}, {186, 130}, {219, 88}}};
 };
 
 } // namespace kelvora::hospital

@@ -8,17 +8,6 @@ namespace {
 
 constexpr Size kSize{476, 135};
 constexpr Size kLimit{230, 95};
-constexpr std::array<Vec2, 11> kPlecePos{{{11.77, 157.75},
-                                          {72.57, 155.98},
-                                          {103.60, 84.41},
-                                          {255.10, 131.07},
-                                          {374.82, 131.68},
-                                          {471.96, 54.91},
-                                          {393.14, 53.75},
-                                          {321.15, 87.57},
-                                          {174.39, 37.66},
-                                          {53.10, 48.26},
-                                          {14.72, 84.39}}};
 
 } // namespace
 
@@ -34,7 +23,7 @@ void S_desk_game::onRender() {
 
 Answer S_desk_game::staticJudgeNode(Movable& node) {
     const Drop drop(*this, node, DropBox::Own);
-    return isSmallItem(node, drop, kLimit) && drop.isIn(kPlecePos) ? drop.place() : placeFloor(node);
+    return isSmallItem(node, drop, kLimit) && drop.isIn(_plecePos) ? drop.place() : placeFloor(node);
 }
 
 } // namespace kelvora::hospital

@@ -33,7 +33,7 @@ void S_dustbin1::initData() {
 }
 
 bool S_dustbin1::onTouchBegan2(const Touch&) {
-    if (!_dropping && !_opening) dustbinEvent();
+    if (!_dropTag && !_opening) dustbinEvent();
     return true;
 }
 

@@ -19,12 +19,16 @@ protected:
     void showLid(bool open) override;
     void saveLid() override;
     void onSwallowed(DynamicNode& item) override;
+    bool& droppingFlag() override { return _dropTag; }
 
 private:
     void dustbinEvent();
     void dropCanteenFood(DynamicNode& item);
     void dropCanteenPlate(DynamicNode& item);
     void deleteChildInfo(DynamicNode& item);
+
+    /// Set while an item is being swallowed; the lid is not worked meanwhile.
+    bool _dropTag = false;
 };
 
 } // namespace kelvora::hospital

@@ -177,23 +177,21 @@ TEST_F(CabinetsTest, CupboardsShrinkWhatIsLargeAndTheirDoorsDoNotDrift) {
     EXPECT_NEAR(bottomIn(role, cabinet).x, 140, 0.01);
 }
 
-TEST_F(CabinetsTest, ALargeThingLetGoHighInACupboardIsShrunkOnceForGood) {
-    openEmpty(1);
-    tapEvery<S_cabinet3door>();
-    Movable& item = block({105, 60});
-    const double size = item._size;
-    const RecordId id = item._myInfo.id;
-    carry(item, prop<S_floor1cabinet3>(), {240, 100});
-    const auto look = [&](const char* when) {
-        SCOPED_TRACE(when);
+TEST_F(CabinetsTest, ALargeThingIsShrunkInACupboardOnlyWhenLetGoLow) {
+    for (const auto& [releasedAt, shrunk] : {std::pair{50.0, true}, {100.0, false}}) {
+        SCOPED_TRACE(releasedAt);
+        openEmpty(1);
+        tapEvery<S_cabinet3door>();
+        Movable& item = block({105, 60});
+        const double size = item._size;
+        const RecordId id = item._myInfo.id;
+        carry(item, prop<S_floor1cabinet3>(), {240, releasedAt});
         ASSERT_EQ(again(id).holder(), &prop<S_floor1cabinet3>());
-        EXPECT_NEAR(again(id).scale(), 0.75 * size, 1e-6);
-    };
-    look("as dropped");
-    rideAwayAndBack();
-    look("after a ride");
-    restart();
-    look("after a restart");
+        for (const char* when : {"as dropped", "after a ride"}) {
+            EXPECT_NEAR(again(id).scale(), (shrunk ? 0.75 : 1) * size, 1e-6) << when;
+            rideAwayAndBack();
+        }
+    }
 }
 
 TEST_F(CabinetsTest, AnOversizedFirstAidCaseFitsACupboardOnlyWhileOpened) {
@@ -274,15 +272,17 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     }
 }
 
-TEST_F(CabinetsTest, ARollerBlindStaysAsItWasLeft) {
+TEST_F(CabinetsTest, ARollerBlindIsRebuiltRolledUp) {
     openEmpty(4);
     tap(prop<S_roller_blind>());
     EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
-    rideAwayAndBack();
-    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
-    restart();
-    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_2.png"));
     tap(prop<S_roller_blind>());
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
+    tap(prop<S_roller_blind>());
+    rideAwayAndBack();
+    EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
+    tap(prop<S_roller_blind>());
+    restart();
     EXPECT_TRUE(prop<S_roller_blind>().image().ends_with("roller_blind_1.png"));
 }
 
@@ -382,13 +382,13 @@ TEST_F(CabinetsTest, ToyDrawersJumpOutAndAreBuiltShut) {
     }
 }
 
-TEST_F(CabinetsTest, ASmallToyDrawerAlsoOpensFromTheRimAboveItsFront) {
+TEST_F(CabinetsTest, AToyDrawerOpensFromItsFrontOnly) {
     openEmpty(3);
     auto& drawer = prop<S_drawer>(4);
     const double frontTop = drawer.ch();
-    tap(drawer, Vec2{45, frontTop + 20});
-    EXPECT_FALSE(drawer.isOpen());
     tap(drawer, Vec2{45, frontTop + 10});
+    EXPECT_FALSE(drawer.isOpen()) << "the rim above the front";
+    tap(drawer, Vec2{45, frontTop - 5});
     EXPECT_TRUE(drawer.isOpen());
 }
 

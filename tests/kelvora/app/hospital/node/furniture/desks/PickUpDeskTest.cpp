@@ -18,17 +18,24 @@ protected:
 
     void expectMedicinesOnTheDesk(const MedicineList& list) {
         ASSERT_EQ(game().findAll<D_packingbag>().size(), 1);
-        EXPECT_EQ(bag()->holder(), &prop<S_desk1_3>());
-        EXPECT_EQ(bag()->point(), (Vec2{246, 100}));
-        const auto contents = bag()->childrenOf<DynamicNode>();
+        expectMedicinesIn(*bag(), list);
+    }
+
+    /// The bag stands at its place on the desk, with the medicines as their rows give them, feet on the inside places.
+    void expectMedicinesIn(D_packingbag& bag, const MedicineList& list) {
+        EXPECT_EQ(bag.holder(), &prop<S_desk1_3>());
+        EXPECT_EQ(bag.point(), (Vec2{246, 100}));
+        const auto contents = bag.childrenOf<DynamicNode>();
         ASSERT_EQ(contents.size(), 3);
         for (std::size_t index = 0; index < contents.size(); ++index) {
             const LayoutEntry& wanted = dispensarymedicine::Config::medicineConfig(list.at(index));
             EXPECT_EQ(contents[index]->_myInfo.node, wanted.node);
             EXPECT_EQ(contents[index]->_tag, wanted.params.integer("tag"));
             EXPECT_EQ(contents[index]->childrenOf<DynamicNode>().size(), wanted.child.size());
-            EXPECT_NEAR(contents[index]->px(), 40 + 15 * index, 0.1);
-            EXPECT_NEAR(contents[index]->py(), 5, 0.1);
+            EXPECT_EQ(contents[index]->anchor(), wanted.params.point("anchor", contents[index]->anchor()));
+            const Vec2 foot = contents[index]->point() - contents[index]->anchorOffset(contents[index]->scale());
+            EXPECT_NEAR(foot.x, 40 + 15 * index, 0.1);
+            EXPECT_NEAR(foot.y, 5, 0.1);
         }
     }
 };
@@ -59,6 +66,16 @@ TEST_F(PickUpDeskTest, EveryMedicineFitsTheBagAndComesOutWhole) {
         expectMedicinesOnTheDesk(list);
 
         const auto contents = bag()->childrenOf<DynamicNode>();
+        // Each shows through the window of the bag's front picture, which its foot stands just above.
+        for (DynamicNode* medicine : contents) {
+            const Rect box = medicine->worldBox();
+            const Vec2 low = bag()->toLocal({box.x, box.y});
+            const Vec2 high = bag()->toLocal({box.x + box.w, box.y + box.h});
+            EXPECT_GE(low.x, 17) << medicine->image();
+            EXPECT_LE(high.x, 93) << medicine->image();
+            EXPECT_GE(low.y, 0) << medicine->image();
+            EXPECT_LE(high.y, 62) << medicine->image();
+        }
         tapOn(*bag());
         game().wait(kSettleSeconds);
         EXPECT_FALSE(bag());
@@ -73,15 +90,16 @@ TEST_F(PickUpDeskTest, EveryMedicineFitsTheBagAndComesOutWhole) {
     EXPECT_FALSE(bag());
 }
 
-TEST_F(PickUpDeskTest, ABagThatWasNotFetchedMakesWayForTheNext) {
+TEST_F(PickUpDeskTest, ABagThatWasNotFetchedStaysOnTheDeskWhenTheNextComes) {
     open(1);
     prop<S_desk1_3>().creatPackingBag({1, 2, 3});
     const RecordId first = bag()->_myInfo.id;
     prop<S_desk1_3>().creatPackingBag({4, 5, 6});
     restart();
-    EXPECT_TRUE(isOnFloor(again(first)));
-    EXPECT_EQ(again(first).childrenOf<DynamicNode>().size(), 3);
-    EXPECT_EQ(prop<S_desk1_3>().childrenOf<D_packingbag>().size(), 1);
+    const auto bags = prop<S_desk1_3>().childrenOf<D_packingbag>();
+    ASSERT_EQ(bags.size(), 2);
+    for (D_packingbag* each : bags)
+        expectMedicinesIn(*each, each->_myInfo.id == first ? MedicineList{1, 2, 3} : MedicineList{4, 5, 6});
 }
 
 TEST_F(PickUpDeskTest, AGiftIsWrappedDropsToTheFloorAndCanBeUnpacked) {
