@@ -56,9 +56,6 @@ public:
     /// An item, or a role, that lies in this node is being picked up; it is still a child.
     virtual void nodeTouchBegan(DynamicNode&) {}
     virtual void roleTouchBegan(Role&) {}
-    /// An item or role that lay in this node has been tapped, without a drag, and lies in it again. True: the
-    /// node takes the tap as its own, and the tapped one's own reaction is left out.
-    virtual bool contentTapped(Movable&) { return false; }
     /// A child has been built from a record or an entry, before anyone's `initData`.
     virtual void childLoaded(LifeNode&) {}
 

@@ -74,7 +74,6 @@ void Movable::lift() {
 bool Movable::onTouchBegan2(const Touch& touch) {
     if (!canBePickedUp()) return false;
     const Vec2 grip = toLocal(touch.point);
-    _heldIn = holder();
     lift();
     if (isRemoved()) return true;
 
@@ -99,18 +98,10 @@ void Movable::onTouchMoved2(const Touch& touch) {
 }
 
 void Movable::onTouchEnded2(const Touch&) {
-    const Ref<LifeNode> heldIn = std::exchange(_heldIn, {});
     if (!std::exchange(_grab, std::nullopt)) return;
     LifeTool::stopSceneMove(*this);
     drop();
-    if (!std::exchange(_isMove, false) && !isRemoved() && !passTapOn(heldIn.get())) onTapped();
-}
-
-bool Movable::passTapOn(LifeNode* heldIn) {
-    for (LifeNode* node = heldIn; node; node = node->holder()) {
-        if (isWithin(*node) && node->contentTapped(*this)) return true;
-    }
-    return false;
+    if (!std::exchange(_isMove, false) && !isRemoved()) onTapped();
 }
 
 void Movable::drop() {

@@ -85,16 +85,11 @@ protected:
 private:
     /// Offers it to what lies under it, from front to back.
     void drop();
-    /// Offers a tap to `heldIn`, what held it when the finger came, and to what holds that in turn, from the nearest
-    /// out, as long as it still lies in them. True when one of them has taken it.
-    bool passTapOn(LifeNode* heldIn);
     /// Hangs it in the floor's world, where it is on the screen, with the depth and record of `position`.
     void enterFloor(Vec2 position);
 
     /// From the finger to the position, while it is held.
     std::optional<Vec2> _grab;
-    /// What held it when the present finger came; let go with that finger.
-    Ref<LifeNode> _heldIn;
     Action _landing;
     bool _landingIgnoresTouch = false;
 };
