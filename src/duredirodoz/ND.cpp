@@ -3,7 +3,8 @@
 namespace duredirodoz::ND {
 
 Rect getBoundingBox(const BoxQuery& query) {
-    return (query.isCascade ? query.node->wholeBox() : query.node->worldBox()).scaled(query.factor, query.factor);
+    return (query.isCascade ? query.node->getCascadeBoundingBox() : query.node->worldBox())
+        .scaled(query.factor, query.factor);
 }
 
 bool detectCollision(const Collision& collision) {

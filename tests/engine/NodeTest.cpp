@@ -82,7 +82,7 @@ TEST_F(NodeTest, BoxesFollowAnchorScaleAndClockwiseRotation) {
     make<Node>().to(node).contentSize({10, 10}).p(900, 0).hide();
     make<Node>().to(node).p(-900, 0);
     EXPECT_EQ(node.worldBox(), Rect(200, 260, 200, 80));
-    EXPECT_EQ(node.wholeBox(), Rect(200, 260, 260, 80));
+    EXPECT_EQ(node.getCascadeBoundingBox(), Rect(200, 260, 260, 80));
 }
 
 TEST_F(NodeTest, ReparentingInPlaceMovesNothingOnScreen) {

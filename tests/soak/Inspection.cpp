@@ -251,7 +251,7 @@ bool Inspection::canGetAt(const Ref<Movable>& thing) {
 
 void Inspection::fiddleWith(const LifeNode& furniture, bool clearTheWay) {
     _visit.bringIntoView(furniture);
-    const Rect box = furniture.wholeBox();
+    const Rect box = furniture.getCascadeBoundingBox();
     const Vec2 point{_random.real(box.x, box.right()), _random.real(box.y, box.top())};
     const auto isOffLimits = [](const LifeNode* met) { return leadsAway(*met); };
     const auto under = nodesUnderFinger(LifeTool::rootNode(), point);

@@ -176,14 +176,14 @@ Affine Node::worldTransform() const {
     return _parent ? _parent->worldTransform() * transform() : transform();
 }
 
-Rect Node::wholeBox() const {
-    return wholeBox(worldTransform());
+Rect Node::getCascadeBoundingBox() const {
+    return getCascadeBoundingBox(worldTransform());
 }
 
-Rect Node::wholeBox(const Affine& toWorld) const {
+Rect Node::getCascadeBoundingBox(const Affine& toWorld) const {
     Rect whole = toWorld(Rect{{}, contentSize()});
     for (const auto& child : _children) {
-        if (child->_visible) whole = whole.united(child->wholeBox(toWorld * child->transform()));
+        if (child->_visible) whole = whole.united(child->getCascadeBoundingBox(toWorld * child->transform()));
     }
     return whole;
 }

@@ -137,7 +137,7 @@ public:
     Rect box() const { return transform()(Rect{{}, contentSize()}); }
     Rect worldBox() const { return worldTransform()(Rect{{}, contentSize()}); }
     /// The box, in the world, around the node and all its visible descendants.
-    Rect wholeBox() const;
+    Rect getCascadeBoundingBox() const;
 
     // Actions. They can be started before the node has a parent, and wait until it is in the running scene.
 
@@ -233,7 +233,7 @@ private:
     /// The children behind the node, then the node, then the children in front of it.
     template <class Own, class ForChild>
     void aroundChildren(const Own& own, const ForChild& forChild);
-    Rect wholeBox(const Affine& toWorld) const;
+    Rect getCascadeBoundingBox(const Affine& toWorld) const;
     void* attached(std::type_index type) const;
 
     void setRunning(bool running);

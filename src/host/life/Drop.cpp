@@ -8,7 +8,7 @@ namespace {
 Rect boxOf(const Movable& node, DropBox box) {
     switch (box) {
     case DropBox::Own: return node.worldBox();
-    case DropBox::Whole: return node.wholeBox();
+    case DropBox::Whole: return node.getCascadeBoundingBox();
     case DropBox::Interactive: break;
     }
     return node.getInteractiveBox();

@@ -34,7 +34,7 @@ std::optional<Contact> contactOf(const LifeNode& node, Vec2 point) {
         return node.isPaintedAt(point) ? Contact::Prop : Contact::EmptyCorner;
     }
     const Rect finger{point - Vec2{kNearMiss, kNearMiss}, {2 * kNearMiss, 2 * kNearMiss}};
-    if (!movable->canBePickedUp() || !node.wholeBox().overlaps(finger)) return std::nullopt;
+    if (!movable->canBePickedUp() || !node.getCascadeBoundingBox().overlaps(finger)) return std::nullopt;
     if (node.isPaintedAt(point)) return Contact::Exact;
     return isNear(node, point) ? std::optional(Contact::Near) : std::nullopt;
 }

@@ -121,7 +121,7 @@ void Role::play_amazed() {
 }
 
 void Role::showBriefly(Face face) {
-    _figure->playEmoji(face);
+    _figure->playEmoji(face, !_notRaiseHand);
     _briefFace.replace(_figure->plan([role = Ref(*this)] { EmojiActTool::recoveryAct(*role); }, kBriefFaceSeconds));
 }
 
@@ -129,7 +129,7 @@ void Role::playEmojiAction(std::string_view name, bool save) {
     const auto face = faceNamed(name);
     if (!face) return;
     _briefFace.stop();
-    _figure->playEmoji(*face);
+    _figure->playEmoji(*face, !_notRaiseHand);
     if (*face == Face::Laugh) soundEffect::playEffect("sfx26100015");
     if (!save) return;
     _emojiName = name;

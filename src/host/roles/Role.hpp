@@ -92,6 +92,8 @@ public:
     std::vector<Ref<Node>> _takeNodeTab;
     /// The record of the examination bed on which it lies; empty elsewhere.
     RecordId _bsuperId;
+    /// While set, its faces leave its arms down: it sits where there is no room to raise them.
+    bool _notRaiseHand = false;
 
 protected:
     void onLifted() override;

@@ -169,25 +169,28 @@ void RoleFigure::settle(const Leg& leg) {
     dressFoot(leg.shoe, *this, lap);
 }
 
-void RoleFigure::playEmoji(Face face) {
+void RoleFigure::playEmoji(Face face, bool raiseHands) {
+    const auto arms = [&](Side side, std::initializer_list<double> angles, double holdSeconds) {
+        if (raiseHands) wave(side, angles, holdSeconds);
+    };
     setFace(face);
     switch (face) {
     case Face::Sad: tiltHead({-5, 5, -4, 0}, 0.55); break;
     case Face::Laugh:
         tiltHead({-6, 6, -6, 6, -6, 6, 0}, kWaveSeconds);
-        for (const Side side : {Side::Left, Side::Right}) wave(side, {75, 50, 75, 50, 75, 50}, 0);
+        for (const Side side : {Side::Left, Side::Right}) arms(side, {75, 50, 75, 50, 75, 50}, 0);
         hop(3);
         break;
     case Face::Proud:
         tiltHead({-7, -7, 0}, 0.5);
-        wave(Side::Right, {120, 95, 120}, 0.8);
+        arms(Side::Right, {120, 95, 120}, 0.8);
         break;
     case Face::Happy:
-        for (const Side side : {Side::Left, Side::Right}) wave(side, {115, 90, 115}, 0.3);
+        for (const Side side : {Side::Left, Side::Right}) arms(side, {115, 90, 115}, 0.3);
         hop(2);
         break;
     case Face::Amazed:
-        for (const Side side : {Side::Left, Side::Right}) wave(side, {80}, 0.7);
+        for (const Side side : {Side::Left, Side::Right}) arms(side, {80}, 0.7);
         hop(1);
         break;
     case Face::Asleep: tiltHead({5}, 0.6); break;

@@ -32,7 +32,8 @@ public:
     Face face() const { return _head.face(); }
     void setFace(Face face) { _head.setFace(face); }
     /// Shows the face with a short gesture. The face stays until it is changed.
-    void playEmoji(Face face);
+    /// Without `raiseHands`, the arms stay where they are.
+    void playEmoji(Face face, bool raiseHands = true);
 
     int outfit() const { return _outfit; }
     /// A tag without an outfit leaves the figure in its underwear.

@@ -55,7 +55,7 @@ TEST_F(RoleFigureTest, TheWholeBoxStandsOnTheOriginAndIsAboutTheStandingSize) {
         SCOPED_TRACE(member.name);
         RoleFigure& figure = add(member.name);
         figure.setShadowVisible(false);
-        const engine::Rect box = figure.wholeBox();
+        const engine::Rect box = figure.getCascadeBoundingBox();
         EXPECT_NEAR(box.bottomCentre().x, 0, 1);
         EXPECT_NEAR(box.y, 0, 3);
         EXPECT_NEAR(box.w, figure.standingSize().w, 30);
@@ -66,7 +66,7 @@ TEST_F(RoleFigureTest, TheWholeBoxStandsOnTheOriginAndIsAboutTheStandingSize) {
 
 TEST_F(RoleFigureTest, StandingUndoesWhatGesturesAndPropsDidToTheJoints) {
     RoleFigure& figure = add("9");
-    const engine::Rect standing = figure.wholeBox();
+    const engine::Rect standing = figure.getCascadeBoundingBox();
     figure.playEmoji(Face::Laugh);
     wait(0.2);
     figure.setPose(Pose::Sitting);
@@ -78,8 +78,8 @@ TEST_F(RoleFigureTest, StandingUndoesWhatGesturesAndPropsDidToTheJoints) {
     figure.setPose(Pose::Standing);
     wait(1);
     EXPECT_EQ(figure.leg(Side::Left).rotate(), 0);
-    EXPECT_NEAR(figure.wholeBox().w, standing.w, 0.01);
-    EXPECT_NEAR(figure.wholeBox().h, standing.h, 2);
+    EXPECT_NEAR(figure.getCascadeBoundingBox().w, standing.w, 0.01);
+    EXPECT_NEAR(figure.getCascadeBoundingBox().h, standing.h, 2);
 }
 
 TEST_F(RoleFigureTest, WhatIsHeldStaysUprightThroughPosesAndGestures) {

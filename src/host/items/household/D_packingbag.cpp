@@ -35,7 +35,7 @@ void D_packingbag::onRender() {
 
 double D_packingbag::getNodeSize(const DynamicNode& item) const {
     const double unit = item.worldBox().w / item.cw();
-    const Rect whole = item.wholeBox();
+    const Rect whole = item.getCascadeBoundingBox();
     const bool shared = childrenOf<DynamicNode>().size() > 1 || std::abs(item.px() - kMiddle.x) > 1;
     const Size room = shared ? kSharedRoom : kRoom;
     return std::min({item._size, room.w * unit / whole.w, room.h * unit / whole.h});

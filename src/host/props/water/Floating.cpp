@@ -27,7 +27,7 @@ void Floating::start(Node& basin, std::function<void(int, Movable&)> stir) {
 
 void Floating::start(Node& basin, double lowest, double highest) {
     start(basin, [&basin, lowest, highest](int index, Movable& node) {
-        const double y = basin.toLocal(node.wholeBox().bottomCentre()).y;
+        const double y = basin.toLocal(node.getCascadeBoundingBox().bottomCentre()).y;
         if (node.isItem() && y > lowest && y < highest) bob(index, node);
     });
 }

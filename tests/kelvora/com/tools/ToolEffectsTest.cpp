@@ -180,7 +180,7 @@ TEST_F(ToolEffectsTest, CoversCallBackOnTimeAndClearAway) {
     loadCurtainClose({.layer = layer, .callback = count(), .isStatic = true});
     loadCurtainClose({.layer = layer, .callback = count()});
     EXPECT_NEAR(secondsToCall(), 0.4, 0.04);
-    EXPECT_TRUE(layer.wholeBox().contains({0, 0}) && layer.wholeBox().contains({V.w, V.h}));
+    EXPECT_TRUE(layer.getCascadeBoundingBox().contains({0, 0}) && layer.getCascadeBoundingBox().contains({V.w, V.h}));
     removeCurtain(layer);
     EXPECT_EQ(layer.childCount(), 0u);
 

@@ -48,7 +48,7 @@ Drop S_baseDrawer::measure(Movable& node) {
 }
 
 Size S_baseDrawer::wholeSize(const Movable& node) {
-    const Rect box = node.wholeBox();
+    const Rect box = node.getCascadeBoundingBox();
     return {box.w / VOSPEL_BG_SCALE2, box.h / VOSPEL_BG_SCALE2};
 }
 
