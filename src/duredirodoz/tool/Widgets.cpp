@@ -14,22 +14,13 @@ namespace {
 constexpr Color kMaskColor{38, 38, 96};
 constexpr double kMaskOpacity = 155;
 constexpr double kMaskFade = 0.3;
-constexpr double kHoleRadius = 78;
-/// A hole near the screen's edge is drawn smaller, down to this, so that its rim shows whole.
-constexpr double kSmallestHole = 0.6;
+constexpr double kHoleRadius = 55;
 constexpr double kOpenScale = 8;
 constexpr double kClosingTime = 0.7;
 
 struct LaidMask {
     Ref<Node> node;
 };
-
-/// The size at which a rim around this point of the layer shows whole on the screen.
-double holeScale(const Node& layer, Vec2 pos, const Node& rim) {
-    const Vec2 centre = layer.toWorld(pos);
-    const double room = std::min({centre.x, centre.y, V.w - centre.x, V.h - centre.y});
-    return std::clamp(room / (rim.cw() / 2), kSmallestHole, 1.0);
-}
 
 } // namespace
 
@@ -63,9 +54,8 @@ Node& loadFullMaskHole(const MaskHole& hole) {
     ColorRect& dark = loadMask(V.size(), kMaskColor, kMaskOpacity).to(clip);
     dark.worldpoint(V.centre());
     Node& rim = D::img("common/guidetool/rim.png").to(mask);
-    const double size = holeScale(hole.layer, hole.pos, rim);
     for (Node* part : {clip.stencil(), &rim})
-        part->p(hole.pos).scale(kOpenScale).one(A::easing(A::sineOut, A::scaleTo(kClosingTime, size)));
+        part->p(hole.pos).scale(kOpenScale).one(A::easing(A::sineOut, A::scaleTo(kClosingTime, 1)));
     mask.one(A::fadeIn(kMaskFade));
     rim.plan(hole.callback, kClosingTime);
 

@@ -33,7 +33,7 @@ void D_cup::setNodeStatus(int status) {
 }
 
 void D_cup::canAppearWater(const Basin& basin) {
-    if (basin._isOpen) setNodeStatus(Full);
+    if (basin.isWaterRunning()) setNodeStatus(Full);
 }
 
 void D_cup::onPlaced() {

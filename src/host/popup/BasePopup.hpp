@@ -17,11 +17,18 @@ public:
     /// Closes it on the child's behalf, unless it is busy.
     void dismiss();
     /// With `noIcon` the scene is told to stay as it is under a popup, because something else follows.
-    void quit(bool noIcon = false);
+    virtual void quit(bool noIcon = false);
 
     /// For the scene that opened it: the closing begins, and it has ended.
     std::function<void(bool noIcon)> onClosing;
     std::function<void(bool noIcon)> onClosed;
+
+    /// The popup that this one was opened over, if any; one of `_type` 1 keeps the screen controls hidden while it
+    /// stays. Nothing in the hospital opens one popup over another yet, so both stay empty there.
+    Ref<BasePopup> _gamePopup;
+    int _type = 0;
+    /// Opened from `_gamePopup`: the world stays shut when this one closes.
+    bool _fromGamePop = false;
 
 protected:
     explicit BasePopup(std::string frameName) : _frameName(std::move(frameName)) {}
@@ -45,13 +52,14 @@ protected:
     bool _isTouch = false;
     bool _isQuit = false;
 
-private:
-    void loadButton();
-
     Ref<Node> _mask;
     /// How far the mask dims the screen.
     const double _maskOpa = 150;
     Ref<Sprite> _button;
+
+private:
+    void loadButton();
+
     /// Runs while the second half of a double tap would close the popup again.
     Action _arriving;
 };

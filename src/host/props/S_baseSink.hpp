@@ -17,6 +17,7 @@ public:
     void stopWater() override;
     void nodeTouchBegan(DynamicNode& item) override { item._moveAct.stop(); }
     void onExitTransitionStart() override { _waterSound.silence(); }
+    bool isWaterRunning() const override { return _waters.empty() ? _isOpen : _waters.front()._openTag; }
 
     /// One float motion, held in `_moveAct`; odd and even indices begin in opposite directions.
     virtual void nodeFloatingAct(int index, Movable& node);

@@ -18,6 +18,7 @@ ScreenButton::ScreenButton(std::string_view image, Callback tapped) : Sprite(ima
 }
 
 BeganSign ScreenButton::onTouchBegan(const Touch&) {
+    if (_isTouch) return SIGN_TOUCH_BEGAN_REFUSED;
     soundEffect::playEffect("sfx26100012");
     one(A::scaleTo(0.06, kPressedScale));
     return SIGN_TOUCH_BEGAN_SWALLOWS;

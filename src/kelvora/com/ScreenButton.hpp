@@ -13,6 +13,9 @@ public:
     engine::BeganSign onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
 
+    /// While it is set, the button is blocked and takes no touch.
+    bool _isTouch = false;
+
 private:
     engine::Callback _tapped;
 };

@@ -15,6 +15,8 @@ public:
     /// Whether the water runs. It is never saved.
     bool _isOpen = false;
     int _colorId = kClearWater;
+    /// What its cups go by: in a basin with a spout, the flag of the first of its `_waters`.
+    virtual bool isWaterRunning() const { return _isOpen; }
 
 protected:
     ~Basin() = default;

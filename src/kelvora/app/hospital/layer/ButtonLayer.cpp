@@ -2,7 +2,6 @@
 
 #include "duredirodoz/V.hpp"
 #include "kelvora/app/hospital/layer/MainLayer.hpp"
-#include "kelvora/com/ScreenButton.hpp"
 
 namespace kelvora::hospital {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelvora/com/CurtainLayer.hpp"
+#include "kelvora/com/ScreenButton.hpp"
 
 namespace kelvora::hospital {
 
@@ -17,8 +18,8 @@ public:
     void show() { _backBtn->show(); }
     void hide() { _backBtn->hide(); }
 
-private:
-    engine::Ref<engine::Sprite> _backBtn;
+    /// Blocked while a popup is open; the popup lets it go at the end of its closing.
+    engine::Ref<ScreenButton> _backBtn;
 };
 
 } // namespace kelvora::hospital

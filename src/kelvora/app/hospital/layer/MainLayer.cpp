@@ -29,11 +29,11 @@ constexpr double kFalseFloorDepth = 200;
 constexpr double kFurnishSeconds = 0.35;
 constexpr double kShowLiftSeconds = 0.8;
 
-/// A floor as it is seen from a ride: the rooms and the lift, without what stands in them.
-Node& loadBareFloor(int floor, Node& parent, double z) {
+/// A floor as it is seen from a ride: the rooms, and the lift if asked, without what stands in them.
+Node& loadBareFloor(int floor, Node& parent, double z, bool withLift = true) {
     Node& bare = make<Node>().to(parent, z);
     makeFloor(floor)->loadNodes(bare);
-    S_elevator::loadLikeness(floor, bare);
+    if (withLift) S_elevator::loadLikeness(floor, bare);
     return bare;
 }
 
@@ -73,6 +73,12 @@ void MainLayer::onEnterTransitionFinish() {
     Phone& phone = make<Phone>().to(*_icons);
     phone.p(getButtonX_Right(), V.h - kPhoneInset);
     phone.onStart();
+    playMusic();
+}
+
+void MainLayer::playMusic() {
+    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
+    _bgm = sound::playMusicHospital();
 }
 
 // Floors
@@ -81,31 +87,32 @@ WorldNode& MainLayer::buildFloor(int floor) {
     const auto backdrop = makeFloor(floor);
     WorldNode& world = openFloor(floor, {backdrop->getFloorEdgePos(), 0, backdrop->width()});
     world._fixedNode = _icons;
-    static_cast<PropRegistry&>(*this) = {};
-    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
-    _bgm = sound::playMusicHospital();
+    forgetGoneProps();
     backdrop->loadNodes(world);
     LifeTool::buildFloor();
     return world;
 }
 
-void MainLayer::loadFalseFloor() {
+void MainLayer::loadFalseFloor(bool withLift) {
     for (int floor = _minFloorNum; floor <= _maxFloorNum; ++floor) {
         if (floor == _nowIndex) continue;
-        loadBareFloor(floor, LifeTool::rootNode(), kFalseFloorDepth).py((floor - _nowIndex) * kFloorHeight);
+        loadBareFloor(floor, LifeTool::rootNode(), kFalseFloorDepth, withLift).py((floor - _nowIndex) * kFloorHeight);
     }
 }
 
-void MainLayer::enterNextFloor(int floor) {
+void MainLayer::enterNextFloor(int floor, bool isFurnish, bool isArrive) {
     const double x = LifeTool::rootNode().px();
     WorldNode& world = buildFloor(floor);
     world.scrollTo(x);
     SecondManage::get().updateStatusAllEntrance();
+    playMusic();
 
-    if (_isFloorScroll) {
+    if (isFurnish) {
         // The bare floor on which the ride ended melts away, so that the furniture does not jump into view.
         Node& bare = loadBareFloor(floor, *this, 1).p(world.point()).scale(world.scale()).cascadeOpacity(true);
         bare.line({A::fadeOut(kFurnishSeconds), A::remove()});
+    }
+    if (isArrive) {
         _icons->enterAllIcons();
         if (_elevator) _elevator->arrive();
     }
@@ -154,6 +161,7 @@ void MainLayer::openPopup(Owned<BasePopup> popup) {
     releaseFingers();
     _icons->exitAllIcons();
     getButtonLayer().hide();
+    getButtonLayer()._backBtn->_isTouch = true;
 
     _popup = popup.to(*this, kPopupDepth);
     _popup->onClosing = [this](bool noIcon) {
@@ -162,6 +170,7 @@ void MainLayer::openPopup(Owned<BasePopup> popup) {
         getButtonLayer().show();
     };
     _popup->onClosed = [this](bool noIcon) {
+        getButtonLayer()._backBtn->_isTouch = false;
         if (!noIcon) _noTouch = false;
         openGuide();
     };

@@ -39,10 +39,11 @@ public:
     /// child holds something or is being shown something.
     void refit();
 
-    /// Shows the other floors above and below this one, for a ride.
-    void loadFalseFloor();
-    /// Ends a ride: that floor takes the place of the one shown, at the same x.
-    void enterNextFloor(int floor);
+    /// Shows the other floors above and below this one, for a ride, with the lift's shaft on each if asked.
+    void loadFalseFloor(bool withLift);
+    /// That floor takes the place of the one shown, at the same x. At the end of a ride, its furniture fades in
+    /// (`isFurnish`) and the lift opens on the icons that come back (`isArrive`).
+    void enterNextFloor(int floor, bool isFurnish = false, bool isArrive = false);
 
     /// Shows the popup over a world that takes no touch, without icons and controls, until it closes.
     void openPopup(Owned<BasePopup> popup);
@@ -63,6 +64,8 @@ public:
 
 private:
     WorldNode& buildFloor(int floor);
+    /// Once the floor's props stand.
+    void playMusic();
     /// Whether the child is free to open a popup or to move the view.
     bool isIdle() const;
     void showLift();

@@ -31,6 +31,7 @@ void S_entrance_scald::loadOther() {
     D::img(pictureNamed("1_1")).to(*this, 1000).anchor(0, 0);
     _water = WaterStream(*this, {.foot = kStreamFoot, .scale = {1, 1.5}, .z = 401, .splash = kStreamFoot});
     _waves = WaterWaves(*this, kWaveFoot, kWaveWidth);
+    _waters = {&_water};
 }
 
 void S_entrance_scald::waterFlowsOut() {

@@ -20,6 +20,7 @@ public:
     Answer staticJudgeNode(Movable& node) override;
     void nodeTouchBegan(DynamicNode& item) override;
     void onExitTransitionStart() override { _waterSound.silence(); }
+    bool isWaterRunning() const override { return !_waters.empty() && _waters.front()->_openTag; }
 
     void waterFlowsOut() override;
     void stopWater() override;
@@ -27,6 +28,8 @@ public:
 
 private:
     WaterStream _water;
+    /// Its one stream, `_water`.
+    std::vector<const WaterStream*> _waters;
     WaterWaves _waves;
     Floating _floating;
     WaterSound _waterSound;

@@ -32,6 +32,10 @@ constexpr double kRightMargin = 5;
 
 S_empty_shelf::S_empty_shelf(const Params& params) : StaticNode(params) {
     _categoryName = "s_empty_shelf";
+}
+
+void S_empty_shelf::loadOther() {
+    StaticNode::loadOther();
     contentSize(kBoards.at(_tag - 1).size);
 }
 

@@ -11,6 +11,8 @@ public:
 
     explicit S_empty_shelf(const Params& params);
 
+    void loadOther() override;
+
     Answer staticJudgeNode(Movable& node) override;
 };
 

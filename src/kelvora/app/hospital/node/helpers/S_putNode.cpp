@@ -9,9 +9,14 @@ constexpr Size kUsualSize{100, 100};
 
 } // namespace
 
-S_putNode::S_putNode(const Params& params) : StaticNode(params), _side(params.text("tag")) {
+S_putNode::S_putNode(const Params& params)
+    : StaticNode(params), _side(params.text("tag")), _sizeRecord(params.size("size", kUsualSize)) {
     _categoryName = "s_putNode";
-    contentSize(params.size("size", kUsualSize));
+}
+
+void S_putNode::onRender() {
+    StaticNode::onRender();
+    contentSize(_sizeRecord);
 }
 
 Answer S_putNode::staticJudgeNode(Movable& node) {
@@ -26,8 +31,7 @@ Answer S_putNode::staticJudgeNode(Movable& node) {
 }
 
 void S_putNode::placeNodeSide3(Movable& node) const {
-    // By where it was let go: its floor point has already been moved out from behind the partition.
-    LifeTool::rootNode().toLocal(node.worldpoint()).x < _position.x ? placeNodeSide1(node) : placeNodeSide2(node);
+    LifeTool::getFloorPoint(node).x < _position.x ? placeNodeSide1(node) : placeNodeSide2(node);
 }
 
 void S_putNode::placeBeside(Movable& node, double direction) const {

@@ -12,6 +12,8 @@ public:
 
     explicit S_putNode(const Params& params);
 
+    void onRender() override;
+
     Answer staticJudgeNode(Movable& node) override;
 
     /// To the left, to the right, and on the side where the node is.
@@ -23,6 +25,8 @@ private:
     void placeBeside(Movable& node, double direction) const;
 
     std::string _side;
+    /// Its layout's `size`: `_size` holds the scale of every node.
+    Size _sizeRecord;
 };
 
 } // namespace kelvora::hospital

@@ -24,6 +24,10 @@ S_seat::S_seat(const Params& params) : StaticNode(params) {
     _categoryName = "s_seat";
     _canPlaceRole = true;
     _status = Free;
+}
+
+void S_seat::loadOther() {
+    StaticNode::loadOther();
     contentSize(kShapes.at(_tag - 1).size);
 }
 

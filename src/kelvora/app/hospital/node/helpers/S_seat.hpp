@@ -13,6 +13,8 @@ public:
 
     explicit S_seat(const Params& params);
 
+    void loadOther() override;
+
     void initData() override;
     Answer staticJudgeNode(Movable& node) override;
     void roleTouchBegan(Role& role) override;

@@ -4,6 +4,10 @@
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/Tool.hpp"
 #include "engine/scene/ClippingNode.hpp"
+#include "host/life/LifeTool.hpp"
+#include "host/popup/ScreenIcons.hpp"
+#include "kelvora/app/hospital/layer/ButtonLayer.hpp"
+#include "kelvora/app/hospital/layer/MainLayer.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -22,6 +26,9 @@ constexpr Tool::Boundary kReach{110, 1125, -70, 815};
 
 constexpr double kBlurredSeconds = 0.4;
 constexpr double kFocusSeconds = 0.5;
+
+constexpr double kBounceSeconds = 0.1;
+constexpr double kMaskSeconds = 0.3;
 
 /// Upper left, upper right, lower left, lower right.
 constexpr std::array<Vec2, 4> kQuarterAnchors{{{1, 0}, {0, 0}, {1, 1}, {0, 1}}};
@@ -67,6 +74,38 @@ void MicroscopePopup::loadLens() {
 
     Sprite& overlay = D::img(pictureOfPart(5)).to(lens, 13).p(kSpecimenTable.at(_id - 1).overlay);
     overlay.line({A::delay(kBlurredSeconds), A::fn([this] { loadTouchArea(); }), A::fadeOut(kFocusSeconds)});
+}
+
+void MicroscopePopup::quit(bool noIcon) {
+    if (std::exchange(_isQuit, true)) return;
+    startQuit();
+    _isTouch = true;
+    stopAllActions();
+
+    MainLayer& main = mainLayer();
+    ButtonLayer& buttons = main.getButtonLayer();
+    if (!noIcon) LifeTool::rootNode()._fixedNode->enterAllIcons();
+    if (_button) {
+        _button->hide();
+        _button.remove();
+        main._popup.reset();
+    }
+    buttons.show();
+    playPopupSnd(true);
+
+    _frame->stopAllActions();
+    _frame->line({A::scaleBy(kBounceSeconds, 1.2), A::scaleBy(kBounceSeconds, 0.7), A::fn([this] { afterQuit(); }),
+                  A::remove()});
+    if (_gamePopup && _gamePopup->_type == 1) buttons.hide();
+
+    _mask->stopAllActions();
+    _mask->line({A::fadeTo(kMaskSeconds, _maskOpa), A::fn([this, noIcon] {
+                     MainLayer& main = mainLayer();
+                     main.getButtonLayer()._backBtn->_isTouch = false;
+                     if (!noIcon && !_fromGamePop) main._noTouch = false;
+                     main.openGuide();
+                     remove();
+                 })});
 }
 
 void MicroscopePopup::loadTouchArea() {

@@ -13,6 +13,9 @@ public:
     /// `id` runs from 1 to `kSpecimens`.
     explicit MicroscopePopup(int id = 1);
 
+    /// Gives the hospital back what its opening took: the icons, the controls, the back control and the world's touch.
+    void quit(bool noIcon = false) override;
+
 protected:
     void loadDisplay() override;
     /// It is there at once; it is the specimen that takes its time.

@@ -28,7 +28,7 @@ void ride(int floor) {
     const double up = floor > layer._nowIndex ? 1 : -1;
     layer._noTouch = true;
     if (floors <= 2) soundEffect::playEffect(floors == 1 ? "sfx26104022" : "sfx26104023");
-    layer.loadFalseFloor();
+    layer.loadFalseFloor(true);
 
     WorldNode& world = LifeTool::rootNode();
     const double way = -up * floors * kFloorHeight * VOSPEL_BG_SCALE2;
@@ -37,7 +37,7 @@ void ride(int floor) {
                 A::fn([] { soundEffect::playEffect("sfx26104024"); }),
                 A::easing(A::in(1), A::moveBy(0.4, {0, up * kBounce})),
                 A::easing(A::out(1), A::moveBy(0.3, {0, -up * kBounce})),
-                A::fn([floor] { mainLayer().enterNextFloor(floor); })});
+                A::fn([floor] { mainLayer().enterNextFloor(floor, true, true); })});
 }
 
 } // namespace

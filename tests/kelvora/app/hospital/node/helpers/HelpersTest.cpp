@@ -98,8 +98,10 @@ TEST_F(HelpersTest, FencesPartitionsAndColumnsKeepThingsOutOfThemselves) {
     EXPECT_NEAR(landsAt(fence, {100, -30}).x, 100, 0.01);
     // The partition puts it beside itself by its width on the floor.
     const double floorHalf = thing.cw() * thing._size / 2;
-    EXPECT_NEAR(landsAt(partition, {44, 300}).x, -floorHalf, 0.01);
-    EXPECT_NEAR(landsAt(partition, {46, 300}).x, 90 + floorHalf, 0.01);
+    for (const double y : {300.0, 60.0, 5.0}) {
+        EXPECT_NEAR(landsAt(partition, {44, y}).x, -floorHalf, 0.01) << y;
+        EXPECT_NEAR(landsAt(partition, {46, y}).x, 90 + floorHalf, 0.01) << y;
+    }
 
     open(1);
     Movable& other = ball();

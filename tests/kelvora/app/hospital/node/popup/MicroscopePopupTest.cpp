@@ -1,4 +1,5 @@
 #include "kelvora/app/hospital/node/popup/MicroscopePopup.hpp"
+#include "kelvora/app/hospital/layer/ButtonLayer.hpp"
 #include "support/HospitalTest.hpp"
 
 namespace kelvora::hospital {
@@ -12,6 +13,8 @@ TEST_F(MicroscopePopupTest, TheSpecimenMovesWithinLimitsOnceItIsSharp) {
     for (const Size size : support::kShapes) {
         open(1, {.size = size});
         mainLayer().loadMicroscopePopup();
+        const ScreenButton& back = *mainLayer().getButtonLayer()._backBtn;
+        EXPECT_TRUE(back._isTouch);
         const Vec2 rest = quarter(1);
         const Vec2 lens = game().findPicture("popup/1/5.png")->worldpoint();
         game().drag(lens, lens + Vec2{30, 0}, 0.2);
@@ -33,6 +36,8 @@ TEST_F(MicroscopePopupTest, TheSpecimenMovesWithinLimitsOnceItIsSharp) {
         EXPECT_FALSE(game().find<MicroscopePopup>());
         EXPECT_EQ(timesHeard("sfx26100011"), 1);
         EXPECT_FALSE(mainLayer()._noTouch);
+        EXPECT_FALSE(back._isTouch);
+        EXPECT_FALSE(mainLayer()._popup);
 
         mainLayer().loadMicroscopePopup();
         EXPECT_TRUE(game().findPicture("popup/2_1.png"));
