@@ -24,9 +24,10 @@ S_cabinet_door::DoorInfo readDoorInfo(const Params& params) {
 S_cabinet_door::S_cabinet_door(const Params& params)
     : S_baseDoor(params), _parentTag(params.integer("parentTag", 1)),
       _imgPre(params.text("imgPre", "hospital/3/static/snack_fridge/")), _openFnName(params.text("openFnName")),
-      _doorInfo(readDoorInfo(params)) {
+      _doorInfo(readDoorInfo(params)), _isFlipX(params.flag("isFlipX")) {
     _categoryName = "s_cabinet_door";
     _anchor = params.point("anchor", {_tag == kRightDoor ? 1 : 0, 0.5});
+    flipX(_isFlipX);
 }
 
 void S_cabinet_door::initData() {

@@ -38,6 +38,8 @@ public:
     const std::string _imgPre;
     const std::string _openFnName;
     const DoorInfo _doorInfo;
+    /// The door's pictures are drawn mirrored, for a door that hangs the other way.
+    const bool _isFlipX;
 
 private:
     void showShut();

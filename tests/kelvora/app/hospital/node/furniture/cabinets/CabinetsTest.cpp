@@ -235,6 +235,13 @@ TEST_F(CabinetsTest, ADoorFollowsItsOwnRecordAndStaysShutDuringARenovation) {
         EXPECT_EQ(door._ignoreDetect, !renovation);
         door.remove();
     }
+    for (const bool mirrored : {false, true}) {
+        auto& door = LifeTool::loadUI<S_cabinet_door>({{"isFlipX", mirrored}}, fridge);
+        game().step();
+        tap(door);
+        EXPECT_EQ(door.flipX(), mirrored);
+        door.remove();
+    }
 }
 
 TEST_F(CabinetsTest, ToothCabinetHasItsOwnCupboards) {
