@@ -67,8 +67,9 @@ std::optional<double> S_baseCupboard::getPutSize(const Movable& node, double y) 
 
 Answer S_baseCupboard::detectPutPos(int cupboard, Drop drop, Movable& node) {
     const Rect& room = _rectTbl3.at(cupboard - 1);
-    // Only measured smaller, so that a node which is refused goes on as it came.
-    const auto size = getPutSize(node, drop.y);
+    // Judged where it will lie, as it is when the floor is built again, however high it was let go; only measured
+    // smaller, so that a node which is refused goes on as it came.
+    const auto size = getPutSize(node, room.y);
     if (size) {
         drop.w *= kShrunk;
         drop.h *= kShrunk;

@@ -177,21 +177,23 @@ TEST_F(CabinetsTest, CupboardsShrinkWhatIsLargeAndTheirDoorsDoNotDrift) {
     EXPECT_NEAR(bottomIn(role, cabinet).x, 140, 0.01);
 }
 
-TEST_F(CabinetsTest, ALargeThingIsShrunkInACupboardOnlyWhenLetGoLow) {
-    for (const auto& [releasedAt, shrunk] : {std::pair{50.0, true}, {100.0, false}}) {
-        SCOPED_TRACE(releasedAt);
-        openEmpty(1);
-        tapEvery<S_cabinet3door>();
-        Movable& item = block({105, 60});
-        const double size = item._size;
-        const RecordId id = item._myInfo.id;
-        carry(item, prop<S_floor1cabinet3>(), {240, releasedAt});
+TEST_F(CabinetsTest, ALargeThingLetGoHighInACupboardIsShrunkOnceForGood) {
+    openEmpty(1);
+    tapEvery<S_cabinet3door>();
+    Movable& item = block({105, 60});
+    const double size = item._size;
+    const RecordId id = item._myInfo.id;
+    carry(item, prop<S_floor1cabinet3>(), {240, 100});
+    const auto look = [&](const char* when) {
+        SCOPED_TRACE(when);
         ASSERT_EQ(again(id).holder(), &prop<S_floor1cabinet3>());
-        for (const char* when : {"as dropped", "after a ride"}) {
-            EXPECT_NEAR(again(id).scale(), (shrunk ? 0.75 : 1) * size, 1e-6) << when;
-            rideAwayAndBack();
-        }
-    }
+        EXPECT_NEAR(again(id).scale(), 0.75 * size, 1e-6);
+    };
+    look("as dropped");
+    rideAwayAndBack();
+    look("after a ride");
+    restart();
+    look("after a restart");
 }
 
 TEST_F(CabinetsTest, AnOversizedFirstAidCaseFitsACupboardOnlyWhileOpened) {
