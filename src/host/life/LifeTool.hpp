@@ -27,7 +27,8 @@ int _fingerNum();
 // Building
 
 /// Enters every layout file in a folder into the saved world, as the beginning of that floor. A file is
-/// {"entries": [...]}; the entry {"role": NAME, "params": {...}} stands for that character's record.
+/// {"entries": [...]}; the entry {"role": NAME, "params": {...}} stands for that character's record. An entry of a
+/// class or role that does not exist is left out, with all inside it; a file that is no layout, with a line in the log.
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder);
 /// Once all layouts are entered: puts right the saved records that contradict them, or that are on no floor.
 void mendSavedWorld();
