@@ -48,6 +48,10 @@ LifeLayer& mainLayer() {
     return *LifeWorld::get().mainLayer;
 }
 
+Ref<LifeNode>& _ctPrinter() {
+    return LifeWorld::get().ctPrinter;
+}
+
 int _fingerNum() {
     const Ref<LifeLayer>& layer = LifeWorld::get().mainLayer;
     return layer ? layer->fingerNum() : -1;

@@ -23,6 +23,8 @@ WorldNode& rootNode();
 LifeLayer& mainLayer();
 /// -1 while no finger is on the world, and one more for each.
 int _fingerNum();
+/// The CT printer, stored by itself as it loads, and read as absent once it has gone with its floor.
+Ref<LifeNode>& _ctPrinter();
 
 // Building
 

@@ -43,6 +43,8 @@ public:
 
     Ref<LifeLayer> mainLayer;
     Ref<WorldNode> rootNode;
+    /// The CT printer, which the CT bed sets to work.
+    Ref<LifeNode> ctPrinter;
 
 private:
     /// Holds back `initData` until the outermost building has ended.

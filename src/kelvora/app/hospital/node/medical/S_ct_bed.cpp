@@ -124,7 +124,8 @@ bool S_ct_bed::onTouchBegan2(const Touch&) {
 
 void S_ct_bed::printFilm() {
     soundEffect::playEffect("sfx26115016");
-    if (const auto& printer = mainLayer()._ctPrinter; printer && _status == Occupied) printer->print();
+    auto* printer = dynamic_cast<S_ct_printer*>(LifeTool::_ctPrinter().get());
+    if (printer && _status == Occupied) printer->print();
 }
 
 void S_ct_bed::lightBandOpen() {
