@@ -101,6 +101,13 @@ TEST_F(ToolEffectsTest, ChangesOfParentStopActionsAndDifferInWhatTheyKeep) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(std::tuple(kept.point(), kept.scale(), kept.rotate(), kept.z()), std::tuple(place, 1, 30, 10));
     EXPECT_EQ(std::tuple(shrunk.point(), shrunk.scale(), shrunk.rotate(), shrunk.z()), std::tuple(place, 0.5, 0, 7));
+
+    // Of eleven ancestors that double the size, the ten nearest count.
+    Node* deep = &plain;
+    for (int depth = 0; depth < 11; ++depth) deep = &make<Node>().to(*deep).scale(2);
+    Node& far = make<Node>().to(*deep);
+    resetParent(far, game().scene());
+    EXPECT_EQ(far.scale(), 1024);
 }
 
 TEST_F(ToolEffectsTest, ADragGuideIsBuiltOnceWhileEachTapGuideAddsAHand) {
