@@ -358,15 +358,17 @@ TEST_F(CabinetsTest, AMirroredDrawerFrontMovesToTheOtherSideOfItsChest) {
     EXPECT_EQ(front.px(), 110);
 }
 
-TEST_F(CabinetsTest, ADrumstickReachesDownIntoASmallDrawer) {
+TEST_F(CabinetsTest, ADrumstickStandsUprightAtTheBackOfASmallDrawer) {
     openEmpty(3);
     tap(prop<S_drawer>(2));
     Movable& stick = spawn("D_drumstick");
     const RecordId id = stick._myInfo.id;
     carry(stick, prop<S_drawer>(2), {20, 30});
     for (int visit = 0; visit < 2; ++visit) {
+        auto& drawer = prop<S_drawer>(2);
         EXPECT_NEAR(again(id).py(), 82, 0.01);
-        EXPECT_LT(bottomIn(again(id), prop<S_drawer>(2)).y, 40) << "well below the rim at the back";
+        EXPECT_EQ(again(id).rotate(), 0);
+        EXPECT_LT(82, drawer.ch()) << "the open drawer reaches up behind it";
         rideAwayAndBack();
         tap(prop<S_drawer>(2));
     }
