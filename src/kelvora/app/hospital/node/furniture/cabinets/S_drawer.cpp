@@ -94,7 +94,6 @@ void S_drawer::drawerEvent() {
 void S_drawer::showOrientation() {
     display(_imgPath + (isOpen() ? "drawer1.png" : "drawer2.png"));
     _top->p(isOpen() ? variantOf(_tag).frontOpen : variantOf(_tag).frontShut);
-    for (Movable* node : childrenOf<Movable>()) node->visible(isOpen());
 }
 
 } // namespace kelvora::hospital
