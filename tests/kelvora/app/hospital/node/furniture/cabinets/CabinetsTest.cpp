@@ -268,7 +268,7 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     tap(prop<S_right_cabinet>(), Vec2{41, 150});
     expectDrops<S_right_cabinet>({{{60, 100}, Vec2{60, 20}},
                                   {{5, 100}, Vec2{10, 20}},
-                                  {{5, 100}, Vec2{30, 20}, {100, 40}},
+                                  {{5, 100}, Vec2{10, 20}, {100, 40}},
                                   {{100, 30}, {}, {151, 40}}});
     tap(prop<S_right_cabinet>(), Vec2{140, 150});
     EXPECT_FALSE(prop<S_right_cabinet>().isOpen());
