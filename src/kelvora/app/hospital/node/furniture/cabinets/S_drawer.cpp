@@ -94,6 +94,9 @@ void S_drawer::drawerEvent() {
 void S_drawer::showOrientation() {
     display(_imgPath + (isOpen() ? "drawer1.png" : "drawer2.png"));
     _top->p(isOpen() ? variantOf(_tag).frontOpen : variantOf(_tag).frontShut);
+    // Behind the shut front alone, what is inside would stand in the air above the chest: a drumstick at its
+    // height quite clear of it.
+    for (Movable* node : childrenOf<Movable>()) node->visible(isOpen());
 }
 
 } // namespace kelvora::hospital
