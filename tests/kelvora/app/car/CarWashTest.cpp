@@ -245,19 +245,29 @@ TEST_F(CarWashTest, TheWindowGunLeavesOnceWhetherHeldOrNot) {
     }
 }
 
-TEST_F(CarWashTest, TheBrushHeadCanBeTakenWhereverItWasLeftAndNowhereElse) {
-    enter(MainLayer::kBodyPhase);
-    const WashBrush& brush = ready<WashBrush>();
-    game().wait(1);
-    const Vec2 start = brush.head().worldpoint();
-    game().drag(start + Vec2{200, 0}, {200, 200});
-    EXPECT_EQ(brush.head().worldpoint(), start);
+TEST_F(CarWashTest, TheBrushHeadIsTakenOnlyOnItselfWithinTheBrushsBoxAndStaysWithinReachAtTheTop) {
+    for (const Size shape : support::kShapes) {
+        SCOPED_TRACE(shape.w);
+        enter(MainLayer::kBodyPhase, shape);
+        const WashBrush& brush = ready<WashBrush>();
+        game().wait(1);
+        const Vec2 start = brush.head().worldpoint();
+        game().drag(start + Vec2{200, 0}, {200, 200});
+        EXPECT_EQ(brush.head().worldpoint(), start);
 
-    game().drag(start, {V.w_2, V.h});
-    const Vec2 top = brush.head().worldpoint() + Vec2{0, 40};
-    ASSERT_FALSE(brush.worldBox().contains(top));
-    game().drag(top, {300, 300});
-    EXPECT_EQ(brush.head().worldpoint(), Vec2(300, 300));
+        // As high as it goes. On a wide screen its top stands above the brush's box, which takes no touch there.
+        game().drag(start, {V.w_2, V.h});
+        const Vec2 middle = brush.head().worldpoint();
+        const Vec2 top = middle + Vec2{0, 40};
+        if (!brush.worldBox().contains(top)) {
+            game().drag(top, {300, 300});
+            EXPECT_EQ(brush.head().worldpoint(), middle);
+        }
+        const Vec2 low = middle - Vec2{0, 40};
+        ASSERT_TRUE(brush.worldBox().contains(low));
+        game().drag(low, {300, 300});
+        EXPECT_EQ(brush.head().worldpoint(), Vec2(300, 300)) << "it comes to the finger";
+    }
 }
 
 TEST_F(CarWashTest, TheArmHoldsTogetherAllOverItsReach) {

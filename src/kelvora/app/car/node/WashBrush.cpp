@@ -96,12 +96,8 @@ void WashBrush::outStage(Callback gone) {
     unbindTouch();
 }
 
-bool WashBrush::hitTest(Vec2 world) const {
-    return TH::isTouchNotAlpha(*_brush, world);
-}
-
 BeganSign WashBrush::onTouchBegan(const Touch& touch) {
-    if (_isFinish || !_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    if (_isFinish || !_canTouch || !TH::isTouchNotAlpha(*_brush, touch.point)) return SIGN_TOUCH_BEGAN_REFUSED;
     const BeganSign sign = WashTool::onTouchBegan(touch);
     if (sign != SIGN_TOUCH_BEGAN_REFUSED) _canTouch = false;
     return sign;

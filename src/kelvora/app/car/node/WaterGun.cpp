@@ -48,7 +48,8 @@ constexpr double kHitFactor = 0.35;
 } // namespace
 
 WaterGun::WaterGun(MainLayer& layer)
-    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY) {}
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY),
+      _workSnd(kSpraySound, HeldSound::Play::Once) {}
 
 void WaterGun::onRender() {
     p(_quitPos);
@@ -148,12 +149,12 @@ void WaterGun::stopParticle() {
 
 void WaterGun::playWorkSnd() {
     if (std::exchange(_isPlaySound, true)) return;
-    _workSnd = soundEffect::playEffect(kSpraySound);
+    _workSnd.start();
 }
 
 void WaterGun::stopPlayWorkSnd() {
     if (!std::exchange(_isPlaySound, false)) return;
-    sound::voiceFadeOut(_workSnd.release(), kSoundFadeSeconds, sound::fadeLinear);
+    _workSnd.stop(kSoundFadeSeconds);
 }
 
 void WaterGun::recoverInit() {

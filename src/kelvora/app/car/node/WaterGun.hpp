@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/Sound.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
 
 namespace kelvora::car {
 
@@ -73,8 +73,9 @@ private:
     Ref<ParticleSystem> _particle;
     bool _hasParticle = false;
     Action _checkCrashAction;
-    /// Plays once, as long as any hold.
-    OwnedSound _workSnd;
+    /// Plays once, as long as any hold; it fades out over 0.2 s when the gun is let go and is forgotten.
+    HeldSound _workSnd;
+    /// Whether the spray sound is on: it is switched on only when off, and off only when on.
     bool _isPlaySound = false;
 };
 
