@@ -42,14 +42,11 @@ constexpr int kFingers = std::size(kFocus);
 constexpr double kZoom = 1.5;
 constexpr double kZoomSeconds = 0.4;
 constexpr double kHandMargin = 12;
-/// The middle of the things that stand against the wall, in the backdrop's space.
-constexpr Vec2 kDecorPos{630, 410};
 
 } // namespace
 
 void SpreadDrug::onRender() {
-    Sprite& backdrop = loadBackdrop(*this, "scald/spread/bg/1.png");
-    _decor = D::img("scald/spread/bg/decor.png").to(backdrop).p(kDecorPos);
+    loadBackdrop(*this, "scald/spread/bg/1.png");
     _hand = make<Hand>(
                 Hand::Params{.skin = _main.getRoleSkin(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
                 .to(*this, kHandZ);
@@ -101,8 +98,6 @@ void SpreadDrug::placeToTrashcan() {
 
 void SpreadDrug::startBindUp() {
     _hand->loadBandage();
-    // Enlarged, the screen's top edge would cut them off at their feet.
-    _decor->one(A::fadeOut(kZoomSeconds));
     focusThumb([this] { bandageEnter(); });
 }
 
@@ -160,7 +155,6 @@ void SpreadDrug::nextThumb() {
 
 void SpreadDrug::spreadDrugFinish() {
     zoom({V.cw, 0}, 1, [this] { gameOver(); });
-    _decor->one(A::fadeIn(kZoomSeconds));
     _bandage->quit();
 }
 
