@@ -106,8 +106,12 @@ void WaterGun::onTouchEnded(const Touch& touch) {
 
 void WaterGun::onPickUp() {
     stopAllActions();
-    soundEffect::playEffect(kPickUpSound);
+    playClickSound(ClickSound::Touch);
     startSpray();
+}
+
+void WaterGun::playClickSound(ClickSound id) {
+    if (id == ClickSound::Touch) soundEffect::playEffect(kPickUpSound);
 }
 
 void WaterGun::movePos(Vec2 finger) {
@@ -118,6 +122,7 @@ void WaterGun::movePos(Vec2 finger) {
 }
 
 void WaterGun::onRelease() {
+    playClickSound(ClickSound::Release);
     recoverInit();
 }
 

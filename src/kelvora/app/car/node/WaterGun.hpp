@@ -33,6 +33,8 @@ protected:
     void onRelease() override;
 
 private:
+    enum class ClickSound { Touch = 1, Release = 3 };
+
     void loadDisplay();
     void loadLine();
     void loadWater();
@@ -42,6 +44,8 @@ private:
     void stopSpray();
     void playParticle();
     void stopParticle();
+    /// The touch clicks; the release is silent.
+    void playClickSound(ClickSound id);
     void playWorkSnd();
     void stopPlayWorkSnd();
     void recoverInit();

@@ -59,7 +59,7 @@ void SpreadDrug::onRender() {
     const Vec2 waiting{V.w + kOffScreen, kSwabHome.y};
     _swab = make<Swab>(*this).to(*this, kToolZ);
     _swab->p(waiting);
-    _trashcan = make<Trashcan>(*this).to(*this, kTrashcanZ);
+    _trashcan = make<Trashcan>("scald/spread/trashcan/1.png", *this).to(*this, kTrashcanZ);
     _bandage = make<Bandage>(*this).to(*this, kToolZ);
     _bandage->p(waiting).rotate(kRollRotation);
     // The scissors keep their size while the stage is enlarged.
