@@ -34,9 +34,20 @@ constexpr const char* kDeathSound = "sfx29803107";
 
 Bacteria::Bacteria(MainLayer& layer, const BacteriaKind& kind, Vec2 birthPos)
     : ArmatureBase({kind.file, kind.armatureName, kind.animName}), _name(kind.name), _type(kind.type), _layer(layer),
-      _birthPos(birthPos), _deltaX(RD::number(1, 2) == 2 ? -kSwingX : kSwingX) {
+      _birthPos(birthPos) {
+    initData();
     p(birthPos);
+    if (RD::number(1, 2) == 2) _deltaX = -kSwingX;
     initFreeCount();
+}
+
+void Bacteria::initData() {
+    _deltaX = kSwingX;
+    _collisionTime = 0;
+    _isConllision = false;
+    _eyeCount = 0;
+    _freeCount = 0;
+    _isDead = false;
 }
 
 void Bacteria::stainBirth() {

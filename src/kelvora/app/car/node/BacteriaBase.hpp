@@ -22,6 +22,8 @@ public:
     bool _isDead = false;
 
 private:
+    /// The state it starts in: dry, alive, and swinging to the right first.
+    void initData();
     void movementHandler(Armature& armature, MovementEvent event, const std::string& movement) override;
     std::string movementName(const char* suffix) const { return _name + suffix; }
     /// The row of its kind in the germ table.
@@ -50,7 +52,7 @@ private:
     MainLayer& _layer;
     const Vec2 _birthPos;
     /// The side of its home to which it wanders next.
-    double _deltaX;
+    double _deltaX = 0;
     double _collisionTime = 0;
     int _eyeCount = 0;
     int _freeCount = 0;
