@@ -197,7 +197,13 @@ TEST_F(CarWashTest, ARunningSoundStartsOnceATouchAndOutlastsAMinutesHold) {
     }
     touchTwice(ready<WashBrush>().head().worldpoint(), "sfx29803113");
     foamBody();
-    touchTwice(ready<WaterGun>().worldpoint(), "sfx29803106");
+    const WaterGun& gun = ready<WaterGun>();
+    touchTwice(gun.worldpoint(), "sfx29803106");
+    game().down(gun.worldpoint());
+    game().wait(60);
+    EXPECT_TRUE(gun.isSpraySoundHeld()) << "a minute's hold";
+    game().up();
+    EXPECT_FALSE(gun.isSpraySoundHeld());
 
     enter(MainLayer::kWindowPhase);
     scribbleWith(ready<WindowDetergent>());

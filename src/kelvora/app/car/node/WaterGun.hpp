@@ -19,6 +19,8 @@ public:
 
     /// Where the spray hits, in the world.
     Vec2 aim() const { return _waterJudgeNode->worldpoint(); }
+    /// Whether the spray sound plays and is the gun's own still, not fading away after a release.
+    bool isSpraySoundHeld() const { return _workSnd.isPlaying(); }
 
     void movePos(Vec2 finger) override;
 
