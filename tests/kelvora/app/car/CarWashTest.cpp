@@ -51,7 +51,7 @@ struct CarWashTest : support::GameTest {
     void foamBody() {
         const WashBrush& brush = ready<WashBrush>();
         game().wait(1);
-        scribble(brush.head().worldpoint(), [&] { return !brush.canTouch(); });
+        scribble(brush.head().worldpoint(), [&] { return brush.barePoints().size() <= 10; });
         game().up();
     }
 
@@ -195,7 +195,9 @@ TEST_F(CarWashTest, ARunningSoundStartsOnceATouchAndOutlastsAMinutesHold) {
     for (const char* id : {"sfx29803106", "sfx29803111", "sfx29803113"}) {
         EXPECT_GE(duredirodoz::soundEffect::soundDuration(id), 60) << id;
     }
-    touchTwice(ready<WashBrush>().head().worldpoint(), "sfx29803113");
+    const WashBrush& brush = ready<WashBrush>();
+    game().wait(1); // It takes touches as it rises, but stands still only once it is in.
+    touchTwice(brush.head().worldpoint(), "sfx29803113");
     foamBody();
     const WaterGun& gun = ready<WaterGun>();
     touchTwice(gun.worldpoint(), "sfx29803106");

@@ -45,7 +45,9 @@ constexpr double kForgivenShare = 0.1;
 
 WashBrush::WashBrush(MainLayer& layer)
     : WashTool(layer), _enterPos(V.w_2 + kRightOfMiddle, kRisenY), _quitPos(V.w_2 + kRightOfMiddle, kSunkY),
-      _workSound(kSpongeSound, HeldSound::Play::Once) {}
+      _workSound(kSpongeSound, HeldSound::Play::Once) {
+    _canTouch = true;
+}
 
 void WashBrush::onRender() {
     contentSize({kWidth, V.h}).p(_quitPos);

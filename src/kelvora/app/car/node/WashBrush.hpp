@@ -72,8 +72,6 @@ private:
 
     const Vec2 _enterPos;
     const Vec2 _quitPos;
-    /// Also false while a finger holds it.
-    bool _canTouch = true;
     /// Lower, middle and upper.
     std::array<Ref<Sprite>, 3> _arm;
     Ref<Sprite> _brush;
