@@ -3,7 +3,7 @@
 #include "engine/scene/Director.hpp"
 #include "kelvora/app/atm/layer/MainLayer.hpp"
 #include "kelvora/app/car/layer/MainLayer.hpp"
-#include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/app/dentist/scene/DentistScene.hpp"
 #include "kelvora/app/dispensary/scene/DispensaryScene.hpp"
 #include "kelvora/app/dispensarymedicine/scene/DispensarymedicineScene.hpp"
 #include "kelvora/app/fracture/layer/MainLayer.hpp"
@@ -29,7 +29,7 @@ Game::Game() {
     addMiniGame<vision::MainLayer>("vision");
     addScene<dispensary::DispensaryScene, SecondSceneParams>("dispensary");
     addScene<dispensarymedicine::DispensarymedicineScene, SecondSceneParams>("dispensarymedicine");
-    addMiniGame<dentist::MainLayer>("dentist");
+    addScene<dentist::DentistScene, SecondSceneParams>("dentist");
     addMiniGame<scald::MainLayer>("scald");
     addMiniGame<atm::MainLayer>("atm");
     addMiniGame<fracture::MainLayer>("fracture");
