@@ -55,6 +55,10 @@ int _fingerNum() {
     return layer ? layer->fingerNum() : -1;
 }
 
+Ref<LifeNode>& _ctPrinter() {
+    return LifeWorld::get().ctPrinter;
+}
+
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder) {
     const std::string inFolder = folder + "/";
     for (const std::string& name : Files::get().list(folder)) {

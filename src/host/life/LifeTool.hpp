@@ -23,6 +23,8 @@ WorldNode& rootNode();
 LifeLayer& mainLayer();
 /// -1 while no finger is on the world, and one more for each.
 int _fingerNum();
+/// The slot in which the floor's CT printer registers itself, and through which its scanner bed works it.
+Ref<LifeNode>& _ctPrinter();
 
 // Building
 

@@ -43,6 +43,8 @@ public:
 
     Ref<LifeLayer> mainLayer;
     Ref<WorldNode> rootNode;
+    /// The CT printer of the floor that has one; its scanner bed prints through it.
+    Ref<LifeNode> ctPrinter;
 
 private:
     /// Holds back `initData` until the outermost building has ended.

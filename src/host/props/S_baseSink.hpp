@@ -3,7 +3,6 @@
 #include "host/props/StaticNode.hpp"
 #include "host/props/water/Basin.hpp"
 #include "host/props/water/Floating.hpp"
-#include "host/props/water/Tap.hpp"
 #include "host/props/water/WaterSound.hpp"
 #include "host/props/water/WaterStream.hpp"
 
@@ -23,8 +22,8 @@ public:
     virtual void nodeFloatingAct(int index, Movable& node);
     void stopFloat() { _floating.stop(); }
 
-    /// The tap that has a state of its own, if there is one. It closes whenever the water is stopped.
-    Ref<Tap> _tap;
+    /// A tap registered on the basin. Nothing registers one: the taps keep to their own state.
+    Ref<LifeNode> _tap;
 
 protected:
     explicit S_baseSink(const Params& params) : StaticNode(params) {}

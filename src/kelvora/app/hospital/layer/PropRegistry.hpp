@@ -27,7 +27,6 @@ class S_toothcabinet;
 class S_toothdoor;
 
 class S_belt;
-class S_ct_printer;
 class S_toothScreen;
 class S_wardBed;
 
@@ -82,7 +81,6 @@ struct PropRegistry {
     std::map<std::string, Field<S_wardBed>> _beds;
     /// By name: "belt1", "belt2", "beltvip".
     std::map<std::string, Field<S_belt>> _belts;
-    Field<S_ct_printer> _ctPrinter;
     Field<S_toothScreen> _toothScreen;
 
     Field<S_bathtub> _bathtub;

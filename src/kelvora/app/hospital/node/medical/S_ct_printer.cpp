@@ -22,7 +22,7 @@ void S_ct_printer::loadOther() {
     addPart(*this, kFolder + "1.png", {93.6, 190}, 10);
     addPart(*this, kFolder + "3.png", {107.3, 198}, 50);
     _window = addPart(*this, kFolder + "window.png", kWindowCorner, 20).scale(0);
-    mainLayer()._ctPrinter = *this;
+    LifeTool::_ctPrinter() = *this;
 }
 
 Answer S_ct_printer::staticJudgeNode(Movable& node) {
