@@ -31,12 +31,6 @@ constexpr double kHeadroom = 15;
 constexpr Size kClearance{5, 20};
 constexpr double kRaisedY = 82;
 
-/// A drumstick is stuck in head first: from its raised place it just reaches the bottom.
-void upendDrumstick(Movable& node) {
-    constexpr double kHeadDown = 180;
-    if (node.is("d_drumstick")) node.rotate(kHeadDown);
-}
-
 const Variant& variantOf(int tag) {
     return kVariants.at(tag - 1);
 }
@@ -64,7 +58,6 @@ void S_drawer::loadOther() {
 
 void S_drawer::initData() {
     for (DynamicNode* item : childrenOf<DynamicNode>()) {
-        upendDrumstick(*item);
         const auto [w, h] = wholeSize(*item);
         if (w >= cw() - kClearance.w || h >= ch() - kClearance.h || isWearable(*item))
             item->scale(item->_size / variantOf(_tag).shrink);
@@ -79,7 +72,6 @@ Answer S_drawer::staticJudgeNode(Movable& node) {
 
     drop.into(variantOf(_tag).zone);
     if (node.is("d_drumstick") || (node.is("d_hat") && _tag == kWideTag)) drop.y = kRaisedY;
-    upendDrumstick(node);
     node.asItem()->placeToNotStack();
     return drop.place();
 }
@@ -102,6 +94,8 @@ void S_drawer::drawerEvent() {
 void S_drawer::showOrientation() {
     display(_imgPath + (isOpen() ? "drawer1.png" : "drawer2.png"));
     _top->p(isOpen() ? variantOf(_tag).frontOpen : variantOf(_tag).frontShut);
+    // Behind the shut front alone, what is inside would stand in the air above the chest: a drumstick at its
+    // height quite clear of it.
     for (Movable* node : childrenOf<Movable>()) node->visible(isOpen());
 }
 

@@ -14,9 +14,8 @@ constexpr double kCoverDepth = 10000;
 
 constexpr Size kLargest{150, 200};
 constexpr double kLowestDrop = -30;
-/// The frame reaches further left than the box.
-constexpr RectZone kInside{-20, kBox.w - 40, 10, 20};
-constexpr double kLeftmostMiddle = 10;
+/// On the left it is the middle of the node that is held inside, on the right its edge.
+constexpr RectZone kInside{10, kBox.w - 40, 10, 20};
 constexpr double kSettleHeight = 2;
 
 } // namespace
@@ -48,8 +47,8 @@ Answer S_right_cabinet::staticJudgeNode(Movable& node) {
     Drop drop(*this, node, DropBox::Whole);
     if (drop.x < 0 || drop.x > cw() || drop.y <= kLowestDrop) return Answer::Refused;
     if (drop.w > kLargest.w || drop.h > kLargest.h) return Answer::Refused;
-    const double left = std::max(kLeftmostMiddle, kInside.left + drop.w / 2);
-    return drop.limit(left, kInside.right - drop.w / 2, kInside.bottom, kInside.top).place({.high = kSettleHeight});
+    return drop.limit(kInside.left, kInside.right - drop.w / 2, kInside.bottom, kInside.top)
+        .place({.high = kSettleHeight});
 }
 
 } // namespace kelvora::hospital

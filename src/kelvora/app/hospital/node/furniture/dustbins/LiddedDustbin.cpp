@@ -17,7 +17,6 @@ Answer LiddedDustbin::staticJudgeNode(Movable& node) {
 void LiddedDustbin::openLid() {
     if (std::exchange(_opening, true)) return;
     _isOpen = true;
-    saveLid();
     soundEffect::playEffect("sfx26102009");
     feedback([this] {
         showLid(true);
@@ -29,7 +28,6 @@ void LiddedDustbin::openLid() {
 void LiddedDustbin::closeLid() {
     if (std::exchange(_opening, true)) return;
     _isOpen = false;
-    saveLid();
     showLid(false);
     soundEffect::playEffect("sfx26102010");
     feedback([this] { _opening = false; });

@@ -20,8 +20,6 @@ protected:
     using S_baseDustbin::S_baseDustbin;
 
     virtual void showLid(bool open) = 0;
-    /// Writes `_isOpen` into the saved world.
-    virtual void saveLid() = 0;
 
     bool _opening = false;
 };

@@ -68,8 +68,8 @@ void S_dustbin::showLid(bool open) {
     _lid2->visible(open);
 }
 
-void S_dustbin::saveLid() {
-    LifeTool::saveNodeInfo(*this, "isOpen", _isOpen);
+void S_dustbin::onExitTransitionStart() {
+    _myInfo.params.set("isOpen", _isOpen);
 }
 
 } // namespace kelvora::hospital

@@ -14,6 +14,7 @@ public:
     void loadOther() override;
     void initData() override;
     bool onTouchBegan2(const Touch& touch) override;
+    void onExitTransitionStart() override;
 
 protected:
     struct Look {
@@ -30,7 +31,6 @@ protected:
     S_dustbin(const Params& params, int folder, const Look& look);
 
     void showLid(bool open) override;
-    void saveLid() override;
 
 private:
     static Look lookOf(int tag);

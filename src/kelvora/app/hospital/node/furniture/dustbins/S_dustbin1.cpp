@@ -45,8 +45,8 @@ void S_dustbin1::showLid(bool open) {
     display(open ? _imgName : "hospital/3/static/dustbin/1_2.png");
 }
 
-void S_dustbin1::saveLid() {
-    LifeTool::saveNodeInfo(*this, "openTag", _isOpen ? kOpen : kShut);
+void S_dustbin1::onExitTransitionStart() {
+    _myInfo.params.set("openTag", _isOpen ? kOpen : kShut);
 }
 
 void S_dustbin1::onSwallowed(DynamicNode& item) {

@@ -14,10 +14,10 @@ public:
     void loadOther() override;
     void initData() override;
     bool onTouchBegan2(const Touch& touch) override;
+    void onExitTransitionStart() override;
 
 protected:
     void showLid(bool open) override;
-    void saveLid() override;
     void onSwallowed(DynamicNode& item) override;
     bool& droppingFlag() override { return _dropTag; }
 

@@ -268,7 +268,7 @@ TEST_F(CabinetsTest, WardrobeIsOpenWhileItsDoorsStandTogether) {
     tap(prop<S_right_cabinet>(), Vec2{41, 150});
     expectDrops<S_right_cabinet>({{{60, 100}, Vec2{60, 20}},
                                   {{5, 100}, Vec2{10, 20}},
-                                  {{5, 100}, Vec2{30, 20}, {100, 40}},
+                                  {{5, 100}, Vec2{10, 20}, {100, 40}},
                                   {{100, 30}, {}, {151, 40}}});
     tap(prop<S_right_cabinet>(), Vec2{140, 150});
     EXPECT_FALSE(prop<S_right_cabinet>().isOpen());
@@ -358,15 +358,17 @@ TEST_F(CabinetsTest, AMirroredDrawerFrontMovesToTheOtherSideOfItsChest) {
     EXPECT_EQ(front.px(), 110);
 }
 
-TEST_F(CabinetsTest, ADrumstickReachesDownIntoASmallDrawer) {
+TEST_F(CabinetsTest, ADrumstickStandsUprightAtTheBackOfASmallDrawer) {
     openEmpty(3);
     tap(prop<S_drawer>(2));
     Movable& stick = spawn("D_drumstick");
     const RecordId id = stick._myInfo.id;
     carry(stick, prop<S_drawer>(2), {20, 30});
     for (int visit = 0; visit < 2; ++visit) {
+        auto& drawer = prop<S_drawer>(2);
         EXPECT_NEAR(again(id).py(), 82, 0.01);
-        EXPECT_LT(bottomIn(again(id), prop<S_drawer>(2)).y, 40) << "well below the rim at the back";
+        EXPECT_EQ(again(id).rotate(), 0);
+        EXPECT_LT(82, drawer.ch()) << "the open drawer reaches up behind it";
         rideAwayAndBack();
         tap(prop<S_drawer>(2));
     }
