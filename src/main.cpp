@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
     try {
         if (auto options = parseOptions(argc, argv)) {
             Application app(std::move(*options));
-            kelvora::runMainLoop(app);
+            if (!kelvora::runMainLoop(app)) {
+                std::cerr << "kelvora: the game could not go on; start it again\n";
+                return EXIT_FAILURE;
+            }
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -29,8 +29,10 @@ auto random(const List& list) {
     return *std::next(std::begin(list), RD::number(0, static_cast<int>(std::size(list)) - 1));
 }
 
+/// Shuffles the whole list in place. Some callers pass a number after the list, which is taken as it is given: the
+/// whole list is shuffled whatever it is.
 template <class List>
-void shuffle(List& list) {
+void shuffle(List& list, [[maybe_unused]] int count = 0) {
     RD::generator().shuffle(list);
 }
 

@@ -145,6 +145,10 @@ void Application::step() {
     _services->save.commit();
 }
 
+bool Application::isClosing() const {
+    return _services->game && _services->game->isClosing();
+}
+
 void Application::draw() {
     const engine::Size pixels = window().pixelSize();
     if (!_services->renderer) _services->renderer.emplace();

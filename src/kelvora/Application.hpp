@@ -40,6 +40,8 @@ public:
 
     /// One fixed step of the game, saved as one transaction.
     void step();
+    /// The game has nothing left to show and asks to be closed.
+    bool isClosing() const;
     void draw();
     /// Draws, and writes the frame as a PNG.
     void screenshot(const std::filesystem::path& file);

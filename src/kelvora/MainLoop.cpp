@@ -27,7 +27,7 @@ engine::TimeOfDay localTime() {
 
 } // namespace
 
-void runMainLoop(Application& app) {
+bool runMainLoop(Application& app) {
     engine::Director& director = engine::Director::get();
     director.localTime = localTime;
     bool minimized = false;
@@ -46,7 +46,7 @@ void runMainLoop(Application& app) {
                 // What the child still carries is put down before the scene is saved.
                 director.touches().releaseAll();
                 app.step();
-                return;
+                return true;
             }
         }
 
@@ -57,6 +57,7 @@ void runMainLoop(Application& app) {
             continue;
         }
         for (; owed >= engine::kStepSeconds - kEarlyTolerance; owed -= engine::kStepSeconds) app.step();
+        if (app.isClosing()) return false;
 
         if (minimized) continue;
         app.draw();

@@ -1,9 +1,10 @@
 #include "kelvora/game_init.hpp"
 
+#include "engine/base/Log.hpp"
 #include "engine/scene/Director.hpp"
 #include "kelvora/app/atm/layer/MainLayer.hpp"
 #include "kelvora/app/car/layer/MainLayer.hpp"
-#include "kelvora/app/dentist/layer/MainLayer.hpp"
+#include "kelvora/app/dentist/scene/DentistScene.hpp"
 #include "kelvora/app/dispensary/scene/DispensaryScene.hpp"
 #include "kelvora/app/dispensarymedicine/scene/DispensarymedicineScene.hpp"
 #include "kelvora/app/fracture/layer/MainLayer.hpp"
@@ -29,15 +30,15 @@ Game::Game() {
     addMiniGame<vision::MainLayer>("vision");
     addScene<dispensary::DispensaryScene, SecondSceneParams>("dispensary");
     addScene<dispensarymedicine::DispensarymedicineScene, SecondSceneParams>("dispensarymedicine");
-    addMiniGame<dentist::MainLayer>("dentist");
+    addScene<dentist::DentistScene, SecondSceneParams>("dentist");
     addMiniGame<scald::MainLayer>("scald");
     addMiniGame<atm::MainLayer>("atm");
     addMiniGame<fracture::MainLayer>("fracture");
     addMiniGame<car::MainLayer>("car");
 
     // A scene that cannot be built leads back to the hospital, at the place to which its mini-game would return. A
-    // hospital that cannot be built there opens where a run begins, and one that cannot be built at all leaves an
-    // empty scene, which at least still runs.
+    // hospital that cannot be built there opens where a run begins. One that cannot be built at all would leave a
+    // blank screen with no way on, so the game closes instead, to be started afresh.
     sceneInstead = [this](const std::string& name, const std::any& params) -> engine::Owned<engine::Scene> {
         if (name != "hospital") {
             const auto* second = std::any_cast<SecondSceneParams>(&params);
@@ -47,6 +48,8 @@ Game::Game() {
         }
         const auto* asked = std::any_cast<HospitalSceneParams>(&params);
         if (asked && (asked->nowIndex || asked->nowBgPoint)) return wrapScene("hospital", HospitalSceneParams{});
+        engine::log::error("the hospital cannot be built; the game closes");
+        _closing = true;
         return engine::make<engine::Scene>();
     };
 }

@@ -18,12 +18,16 @@ public:
     /// which a child may stay for an hour, takes the new one if this is a quiet moment.
     static void offerNewShape();
 
+    /// Not even the hospital could be built, so nothing is left to play: the game should close.
+    bool isClosing() const { return _closing; }
+
 private:
     template <class MainLayer>
     void addMiniGame(const std::string& secondName);
 
     BadgeContor _badgeContor;
     SecondManage _secondManage;
+    bool _closing = false;
 };
 
 } // namespace kelvora

@@ -54,6 +54,10 @@ struct BrokenScene : engine::Scene {
     explicit BrokenScene(const SecondSceneParams&) : Scene("BrokenScene") { stumble(); }
 };
 
+struct BrokenHospital : engine::Scene {
+    explicit BrokenHospital(const HospitalSceneParams&) : Scene("HospitalScene") { stumble(); }
+};
+
 struct ApplicationTest : support::GameTest {};
 
 TEST_F(ApplicationTest, ASceneThatThrowsWhileItIsBuiltGivesWayToTheHospitalAtItsReturnPlace) {
@@ -64,6 +68,19 @@ TEST_F(ApplicationTest, ASceneThatThrowsWhileItIsBuiltGivesWayToTheHospitalAtIts
     EXPECT_EQ(game().sceneName(), "hospital");
     EXPECT_EQ(hospital::mainLayer()._nowIndex, 3);
     EXPECT_THAT(std::exchange(game().faults(), {}), ElementsAre("error: stumbled"));
+}
+
+TEST_F(ApplicationTest, AGameWhoseHospitalCannotBeBuiltAnywhereClosesInsteadOfShowingABlankScreen) {
+    const support::TempFolder folder;
+    Application app({.dataDir = folder.path(), .firstScene = ""});
+    GameBase::get().addScene<BrokenScene, SecondSceneParams>("broken");
+    GameBase::get().addScene<BrokenHospital, HospitalSceneParams>("hospital");
+    GameBase::get().enterScene("broken", SecondSceneParams{.floorIndex = 3});
+    app.step();
+    EXPECT_TRUE(app.isClosing());
+    EXPECT_FALSE(runMainLoop(app));
+    const std::string log = support::readText(folder.path() / engine::ReleaseLog::kFileName);
+    EXPECT_THAT(log, HasSubstr("the hospital cannot be built; the game closes"));
 }
 
 TEST_F(ApplicationTest, AnErrorIsReportedWithTheTraceOfItsThrowAndTheGameGoesOn) {

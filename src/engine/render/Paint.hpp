@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.hpp"
+#include "engine/base/Geometry.hpp"
 
 #include <optional>
 
@@ -46,16 +47,26 @@ struct Ripple {
     bool operator==(const Ripple&) const = default;
 };
 
+/// Two bright diagonal bands that sweep across the screen, over and over.
+struct FlowLight {
+    /// The screen's width and height in pixels. Only the height enters the picture: the bands are measured in it.
+    Size screen;
+    /// In seconds; the bands cross every 1 / 0.3 s.
+    double time = 0;
+
+    bool operator==(const FlowLight&) const = default;
+};
+
 /// How a picture is laid on.
 struct Paint {
     Color color;
     double alpha = 1;
     Blend blend = Blend::Normal;
     Shader shader = Shader::Plain;
-    /// A factor on the ripple's height (1 is the usual), the cut's radius as a part of the picture's width, or the
-    /// flow light's time in seconds.
+    /// A factor on the ripple's height (1 is the usual), or the cut's radius as a part of the picture's width.
     double shaderParameter = 0;
     Ripple ripple;
+    FlowLight flowLight;
 };
 
 /// Where a clip lets its content show.

@@ -207,7 +207,7 @@ void Painter::picture(const Picture& picture, const Rect& part, const Quad& quad
             const Vec2 onPage{tile.pageX - tile.x + points[i].x * density.x,
                               tile.pageY - tile.y + (picture.size.h - points[i].y) * density.y};
             samples[i] = {onPage / (halved ? 2 * atlas::kPageSide : atlas::kPageSide),
-                          shading::extra(paint, picture, tile, points[i], piece[i].at / state.pass.size.h)};
+                          shading::extra(paint, picture, tile, points[i], piece[i].at / state.pass.pixelSize)};
         }
         if (!state.shows(piece, paint)) continue;
         const int layer = state.pages.layerOf(tile.page, halved);

@@ -5,6 +5,7 @@ namespace {
 
 /// The flow light crosses this many screen heights in each sweep.
 constexpr double kSweepLength = 2;
+constexpr double kLeastScreenHeight = 1;
 constexpr double kSweepsPerSecond = 0.3;
 constexpr double kLeastRadius = 0.001;
 
@@ -50,8 +51,9 @@ std::array<float, 4> extra(const Paint& paint, const Picture& picture, const atl
         return floats((point.x - size.w / 2) / radius, (point.y - size.h / 2) / radius, 0, 0);
     }
     case Shader::FlowLight: {
-        const double sweeps = paint.shaderParameter * kSweepsPerSecond;
-        return floats(onScreen.x - onScreen.y - kSweepLength * (sweeps - std::floor(sweeps)), 0, 0, 0);
+        const double height = std::max(paint.flowLight.screen.h, kLeastScreenHeight);
+        const double sweeps = paint.flowLight.time * kSweepsPerSecond;
+        return floats((onScreen.x - onScreen.y) / height - kSweepLength * (sweeps - std::floor(sweeps)), 0, 0, 0);
     }
     }
     return {};

@@ -13,7 +13,7 @@ void choose(BatchState& state, const Paint& paint, const Picture& picture, doubl
 /// How far above and below its place a tile's pixels can show, as a part of the picture's height.
 double reach(const Paint& paint);
 
-/// `Vertex::extra` for a point of the picture, which lies at `onScreen`, measured in heights of the screen.
+/// `Vertex::extra` for a point of the picture, which lies at `onScreen`, in pixels from the screen's lower left corner.
 std::array<float, 4> extra(const Paint& paint, const Picture& picture, const atlas::Tile& tile, Vec2 point,
                            Vec2 onScreen);
 

@@ -47,6 +47,12 @@ Sprite& Sprite::ripple(const Ripple& ripple) {
     return shader(Shader::Wave, 1);
 }
 
+Sprite& Sprite::flowLight(const FlowLight& flowLight) {
+    _paint.flowLight = flowLight;
+    _paint.shader = Shader::FlowLight;
+    return *this;
+}
+
 double Sprite::alphaAt(Vec2 world) const {
     return _picture ? _picture->alphaAt(mirror()(toLocal(world))) : 0;
 }

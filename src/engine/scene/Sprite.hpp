@@ -31,6 +31,8 @@ public:
     Sprite& shader(Shader shader, double parameter);
     /// The wave shader, with these numbers.
     Sprite& ripple(const Ripple& ripple);
+    /// The flow light's shader, with these numbers.
+    Sprite& flowLight(const FlowLight& flowLight);
 
     /// The picture's alpha, from 0 to 1, under a world point.
     double alphaAt(Vec2 world) const;

@@ -1,28 +1,26 @@
 #include "host/life/LifeTool.hpp"
 
+#include "engine/base/Log.hpp"
 #include "engine/files/Files.hpp"
 #include "host/roles/RoleConfig.hpp"
 
 namespace host::LifeTool {
 namespace {
 
-std::runtime_error unknownIn(const std::string& file, const std::string& kind, const std::string& name) {
-    return std::runtime_error(file + " names the unknown " + kind + " \"" + name + "\"");
-}
-
-std::vector<LayoutEntry> readEntries(const std::vector<Params>& list, const std::string& file) {
+/// An entry that names a class or a role that does not exist is left out, with all inside it.
+std::vector<LayoutEntry> readEntries(const std::vector<Params>& list) {
     std::vector<LayoutEntry> entries;
     for (const Params& item : list) {
         LayoutEntry entry{item.text("node")};
         if (const std::string role = item.text("role"); !role.empty()) {
             const LayoutEntry* record = findRoleConfig(role);
-            if (!record) throw unknownIn(file, "role", role);
+            if (!record) continue;
             entry = *record;
             entry.params.set("id", "role" + role);
         }
-        if (!LifeWorld::get().registry().find(entry.node)) throw unknownIn(file, "class", entry.node);
+        if (!LifeWorld::get().registry().find(entry.node)) continue;
         entry.params.merge(item.record("params"));
-        for (LayoutEntry& child : readEntries(item.records("child"), file)) entry.child.push_back(std::move(child));
+        for (LayoutEntry& child : readEntries(item.records("child"))) entry.child.push_back(std::move(child));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -50,13 +48,13 @@ LifeLayer& mainLayer() {
     return *LifeWorld::get().mainLayer;
 }
 
+Ref<LifeNode>& _ctPrinter() {
+    return LifeWorld::get().ctPrinter;
+}
+
 int _fingerNum() {
     const Ref<LifeLayer>& layer = LifeWorld::get().mainLayer;
     return layer ? layer->fingerNum() : -1;
-}
-
-Ref<LifeNode>& _ctPrinter() {
-    return LifeWorld::get().ctPrinter;
 }
 
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder) {
@@ -64,9 +62,12 @@ void loadLayouts(const std::string& sceneId, int floor, const std::string& folde
     for (const std::string& name : Files::get().list(folder)) {
         const std::string file = inFolder + name;
         const auto layout = Params::parse(Files::get().read(file).value_or(""));
-        if (!layout) throw std::runtime_error(file + " is not a layout");
+        if (!layout) {
+            log::warning(file + " is not a layout; the floor is furnished without it");
+            continue;
+        }
         const std::string source = std::to_string(floor) + "/" + name.substr(0, name.rfind('.'));
-        LifeWorld::get().saved().seed(sceneId, floor, source, readEntries(layout->records("entries"), file));
+        LifeWorld::get().saved().seed(sceneId, floor, source, readEntries(layout->records("entries")));
     }
 }
 

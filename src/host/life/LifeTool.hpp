@@ -23,13 +23,14 @@ WorldNode& rootNode();
 LifeLayer& mainLayer();
 /// -1 while no finger is on the world, and one more for each.
 int _fingerNum();
-/// The slot in which the floor's CT printer registers itself, and through which its scanner bed works it.
+/// The CT printer, stored by itself as it loads, and read as absent once it has gone with its floor.
 Ref<LifeNode>& _ctPrinter();
 
 // Building
 
 /// Enters every layout file in a folder into the saved world, as the beginning of that floor. A file is
-/// {"entries": [...]}; the entry {"role": NAME, "params": {...}} stands for that character's record.
+/// {"entries": [...]}; the entry {"role": NAME, "params": {...}} stands for that character's record. An entry of a
+/// class or role that does not exist is left out, with all inside it; a file that is no layout, with a line in the log.
 void loadLayouts(const std::string& sceneId, int floor, const std::string& folder);
 /// Once all layouts are entered: puts right the saved records that contradict them, or that are on no floor.
 void mendSavedWorld();

@@ -43,7 +43,7 @@ public:
 
     Ref<LifeLayer> mainLayer;
     Ref<WorldNode> rootNode;
-    /// The CT printer of the floor that has one; its scanner bed prints through it.
+    /// The CT printer, which the CT bed sets to work.
     Ref<LifeNode> ctPrinter;
 
 private:

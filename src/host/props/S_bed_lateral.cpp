@@ -74,8 +74,7 @@ void S_bed_lateral::sleepEvnet(Role& role, bool init) {
     if (init) role.scale(role._size * _lyingScale).z(kRoleDepth).p(rolePosition(role));
     if (_status == kFlat) role.play_sleep();
     _role = role;
-    // A saved patient keeps the toy that it was given in bed.
-    if (!init) partNodeFall(role);
+    partNodeFall(role);
 }
 
 void S_bed_lateral::initSleepEvnet(Role& role) {
@@ -97,8 +96,6 @@ void S_bed_lateral::setRolePosAndAngle() {
     if (!_role) return;
     alignRole(*_role);
     if (_status == kFlat) {
-        // A figure that stood up in a raised bed lies down again to sleep.
-        _role->lieAction();
         _role->play_sleep();
     } else {
         _role->recovery();

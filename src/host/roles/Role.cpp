@@ -76,7 +76,7 @@ void Role::recovery() {
     EmojiActTool::recoveryAct(*this);
 }
 
-void Role::downAction(double seconds) {
+void Role::downAction(Vec2 /*point*/, double seconds, int /*count*/) {
     onFalling();
     plan([this] { onLanded(); }, seconds);
 }

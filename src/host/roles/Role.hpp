@@ -38,8 +38,9 @@ public:
     void lieLeftAction(bool noSnd = false);
     /// Stands again, awake. An angle that a bed has given it stays: a raised backrest wakes a patient who leans on.
     void recovery();
-    /// Falls for that long, and lands.
-    void downAction(double seconds);
+    /// Falls to a point for that long, and lands. The count of 20-unit stretches in its fall is the figure's to use;
+    /// ours flails the same however far it falls.
+    void downAction(Vec2 point, double seconds, int count);
 
     // Faces
 

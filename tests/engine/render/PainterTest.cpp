@@ -149,8 +149,13 @@ TEST_F(PainterTest, ShadersCutRippleAndShine) {
     drawQuarters(wave);
     expectPixels({{{25, 75}, kGreen}, {{75, 25}, kBlack}});
 
-    drawQuarters({.color = {100, 100, 100}, .shader = Shader::FlowLight});
+    // The bands are measured in pixels of the height that the light is given.
+    Paint flow{.color = {100, 100, 100}, .shader = Shader::FlowLight, .flowLight = {.screen = kWindow}};
+    drawQuarters(flow);
     expectPixels({{{20, 20}, {0, 0, 200}}, {{20, 32}, {0, 0, 100}}, {{20, 40}, {0, 0, 200}}});
+    flow.flowLight.screen = {400, 100};
+    drawQuarters(flow);
+    expectPixels({{{20, 20}, {0, 0, 200}}, {{20, 30}, {0, 0, 200}}, {{20, 40}, {0, 0, 100}}});
 }
 
 TEST_F(PainterTest, AScreenOfAnotherShapeGetsBars) {

@@ -1,5 +1,7 @@
 #include "duredirodoz/D.hpp"
 #include "duredirodoz/storage/SaveFile.hpp"
+#include "engine/files/Files.hpp"
+#include "engine/platform/ReleaseLog.hpp"
 #include "engine/scene/Director.hpp"
 #include "host/items/D_clothes.hpp"
 #include "host/life/Drop.hpp"
@@ -9,9 +11,15 @@
 #include "host/roles/Role.hpp"
 #include "host/roles/RoleConfig.hpp"
 #include "support/GameTest.hpp"
+#include "support/TempFolder.hpp"
+#include "support/TextFile.hpp"
+
+#include <fstream>
 
 namespace host {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double kBackEdge = 250;
 
@@ -134,6 +142,34 @@ TEST_F(LifeWorldTest, NothingLandsHiddenBehindAPiece) {
                                .p(1100, 120);
     carry(thing("a"), LifeTool::rootNode(), {1100, 500});
     EXPECT_LT(screen.alphaAt(thing("a").toWorld({30, 30})) * (thing("a").z() < screen.z()), 0.5);
+}
+
+TEST_F(LifeWorldTest, ALayoutEntryOfAnUnknownClassOrRoleIsLeftOutAndAFileThatIsNoLayoutToo) {
+    const support::TempFolder folder;
+    fs::create_directory(folder.path() / "odd");
+    const auto write = [&](const char* name, const char* text) { std::ofstream(folder.path() / "odd" / name) << text; };
+    write("a.json", R"({"entries": [
+        {"node": "D_block", "params": {"position": [150, 60], "id": "a"}},
+        {"node": "S_gone", "params": {"position": [300, 60]}, "child": [{"node": "D_block", "params": {"id": "lost"}}]},
+        {"role": "nobody", "params": {"position": [400, 60]}},
+        {"node": "S_table", "params": {"position": [500, 200]},
+         "child": [{"node": "S_gone"}, {"node": "D_block", "params": {"position": [60, 105], "id": "kept"}}]}]})");
+    write("b.json", "{\"entries\": [{\"node\": ");
+    start({.firstScene = ""});
+    engine::Files::get().addSearchPath(folder.path().string());
+    LifeWorld::get().registry().add<D_block, S_table>();
+    LifeTool::loadLayouts("test", 1, "odd");
+    auto& layer = make<LifeLayer>(game().scene(), "test").to(game().scene());
+    layer.openFloor(1, {{{0, 10}, {0, kBackEdge}, {3000, kBackEdge}, {3000, 10}}, 0, 3000}).scrollTo(0);
+    LifeTool::buildFloor();
+    game().step();
+
+    std::vector<const Node*> holders;
+    for (const D_block* block : game().findAll<D_block>()) holders.push_back(block->holder());
+    EXPECT_THAT(holders, testing::UnorderedElementsAre(nullptr, &table()));
+    EXPECT_EQ(game().findAll<Role>().size(), 0);
+    EXPECT_THAT(support::readText(game().dataDir() / engine::ReleaseLog::kFileName),
+                testing::HasSubstr("odd/b.json is not a layout"));
 }
 
 TEST_F(LifeWorldTest, AThingAnchoredAboveItsBottomStartsAtTheDepthOfItsBottom) {

@@ -80,7 +80,6 @@ void loadLoading(const LoadingCurtain& params) {
 }
 
 void loadCurtainClose(const ClosingCurtain& params) {
-    removeCurtain(params.layer);
     auto& halves = params.layer.attachment<Halves>();
     halves = {addHalf(params.layer, params.zOrder, kLeft), addHalf(params.layer, params.zOrder, kRight)};
     if (params.isStatic) return;

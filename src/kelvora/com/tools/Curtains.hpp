@@ -28,7 +28,7 @@ struct ClosingCurtain {
     bool isStatic = false;
 };
 
-/// The halves stay until `removeCurtain`, or until the next curtain closes over the layer.
+/// The halves stay until `removeCurtain`. A second curtain takes the layer's fields, so the first one's halves stay.
 void loadCurtainClose(const ClosingCurtain& params);
 void removeCurtain(Node& layer);
 

@@ -59,10 +59,12 @@ void shaderWave(Sprite& node, double u_high, double u_speed, double u_waveNum, d
     node.attachment<WaveState>()._shaderWave.replace(runShaderClock(node, kWaveTick, show));
 }
 
-void flowLight(Sprite& node, double u_time) {
-    node.shader(Shader::FlowLight, u_time);
-    runShaderClock(node, A::kFrame,
-                   [&node](double time) { node.shader(Shader::FlowLight, std::fmod(time, kFlowPeriod)); });
+void flowLight(Sprite& node, double u_time, double u_w, double u_h) {
+    const Size screen{u_w, u_h};
+    node.flowLight({.screen = screen, .time = u_time});
+    runShaderClock(node, A::kFrame, [&node, screen](double time) {
+        node.flowLight({.screen = screen, .time = std::fmod(time, kFlowPeriod)});
+    });
 }
 
 Node& loadFullMask(Node& parent, double time, double opacity, double z, double delay) {

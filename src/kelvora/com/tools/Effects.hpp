@@ -14,8 +14,9 @@ Owned<ParticleSystem> newParticle1(const std::string& name, Vec2 position = {});
 
 /// Ripples the picture's top edge; heights are parts of the picture's. A second call replaces the first.
 void shaderWave(Sprite& node, double u_high, double u_speed, double u_waveNum, double u_offY);
-/// Sweeps two bright bands across the picture, over and over. The renderer measures them by the screen.
-void flowLight(Sprite& node, double u_time = 0);
+/// Sweeps two bright bands across the picture, over and over, from the time `u_time` on. `u_w` and `u_h` are the
+/// screen's size in pixels; the bands are measured in its height.
+void flowLight(Sprite& node, double u_time, double u_w, double u_h);
 
 /// A black mask over the whole screen that fades in.
 Node& loadFullMask(Node& parent, double time = 0.7, double opacity = 180, double z = 999, double delay = 0);

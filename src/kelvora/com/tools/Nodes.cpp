@@ -10,11 +10,16 @@ using namespace duredirodoz;
 
 namespace {
 
-/// The scales of the node and of its ancestors below the scene, multiplied.
+/// How many of a node's ancestors count towards its scale in `resetParent`.
+constexpr int kCountedAncestors = 10;
+
+/// The scales of the node and of its nearest ancestors below the scene, multiplied.
 Vec2 scaleOnScreen(const Node& node) {
     Vec2 scale{1, 1};
-    for (const Node* link = &node; link->parent(); link = link->parent()) {
+    int ancestors = 0;
+    for (const Node* link = &node; link->parent() && ancestors <= kCountedAncestors; link = link->parent()) {
         scale = {scale.x * link->scaleX(), scale.y * link->scaleY()};
+        ++ancestors;
     }
     return scale;
 }

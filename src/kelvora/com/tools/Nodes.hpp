@@ -17,7 +17,8 @@ using duredirodoz::Tool::removeNode;
 void changeParent(Node& node, Node& parent, Vec2 position, double z = 1);
 /// `changeParent` to the place where the node stands on the screen.
 void changeParentInPlace(Node& node, Node& parent, double z);
-/// Keeps the node's place, size and turn on the screen. Of the turns, only those of the two parents count.
+/// Keeps the node's place, size and turn on the screen. Of the scales, those of the ten nearest ancestors of the node
+/// and of the new parent count; of the turns, only those of the two parents.
 void resetParent(const Ref<Node>& node, const Ref<Node>& parent, double z = 10);
 /// Keeps the node's place on the screen, and its own z and scale unless others are given.
 Node& newResetParent(Node& node, Node& parentNode, std::optional<double> z = {}, std::optional<double> scale = {});

@@ -41,7 +41,7 @@ void loadStimulate(Node& node) {
     for (const char* name : {"star", "xing", "dian"}) newParticle(name, middle).to(node, kSpotlightZ);
 }
 
-void stimulate(Node& main, double zorderNum) {
+void stimulate(Node& main, double zorderNum, [[maybe_unused]] Vec2 pos) {
     Tool::loadMask({V.w + 50, V.h + 50}).to(main, zorderNum).p(V.centre()).opacity(0).one(A::fadeTo(0.3, 150));
     encourageStartEffect({}, main, zorderNum);
 }

@@ -31,7 +31,6 @@ Step spread() {
 } // namespace
 
 void loadClickGuide(Node& main, Vec2 pos, double z, bool isLoop) {
-    removeClickGuide(main);
     Sprite& hand = D::img(D::numbered(kHandFrames, 1)).to(main, z).p(pos + kHandShift).opacity(0).scale(1.3);
     main.attachment<TapHand>()._fingerClick = hand;
 

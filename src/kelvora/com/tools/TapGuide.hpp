@@ -6,7 +6,8 @@ namespace kelvora::DispensaryTools {
 
 using namespace engine;
 
-/// A hand that taps at the point, with a ring at every tap or with one ring that loops. It replaces the layer's last.
+/// A hand that taps at the point, with a ring at every tap or with one ring that loops. A second call adds a second
+/// hand; the layer keeps only the newest, for `removeClickGuide`.
 void loadClickGuide(Node& main, Vec2 pos, double z = 999, bool isLoop = false);
 void removeClickGuide(Node& main);
 

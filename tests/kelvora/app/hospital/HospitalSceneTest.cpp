@@ -2,6 +2,7 @@
 #include "kelvora/app/hospital/node/building/S_elevator.hpp"
 #include "kelvora/app/hospital/node/phone/Phone.hpp"
 #include "kelvora/com/BadgeContor.hpp"
+#include "players/Player.hpp"
 #include "support/HospitalTest.hpp"
 
 namespace kelvora::hospital {
@@ -63,6 +64,25 @@ TEST_F(HospitalSceneTest, AReturnFindsItsPlaceAfterTheWindowChangedDuringTheGame
     game().wait(2);
     EXPECT_EQ(V.h, 720);
     EXPECT_NEAR(LifeTool::rootNode().toLocal({}).x, leftEdge, 0.01);
+}
+
+TEST_F(HospitalSceneTest, AMiniGameKeepsItsShapeWhenTheWindowChangesAndIsStillWonThenTheHospitalTakesTheNewOne) {
+    const std::pair<Size, Size> changes[] = {{support::kShapes[0], support::kShapes[1]},
+                                             {support::kShapes[1], support::kShapes[2]},
+                                             {support::kShapes[2], support::kShapes[0]}};
+    for (const auto& [before, after] : changes) {
+        SCOPED_TRACE(testing::Message() << before.w << " to " << after.w);
+        open(2, {.size = before});
+        const Size laidOut{V.w, V.h};
+        game().enter("vision", SecondSceneParams{.rootNodePoint = LifeTool::rootNode().point(), .floorIndex = 2});
+        game().wait(1.5);
+        game().resize(after);
+        game().wait(2);
+        EXPECT_EQ(Size(V.w, V.h), laidOut);
+        players::solve(game());
+        EXPECT_EQ(game().sceneName(), "hospital");
+        EXPECT_EQ(Size(V.w, V.h), duredirodoz::designScreenFor(after));
+    }
 }
 
 TEST_F(HospitalSceneTest, ABadgeIsSeenFromItsFirstFrameAndCountsOnlyOnceItHasLanded) {

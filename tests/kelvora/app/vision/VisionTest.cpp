@@ -2,6 +2,7 @@
 #include "kelvora/app/vision/node/Animal.hpp"
 #include "kelvora/app/vision/node/DemandBox.hpp"
 #include "kelvora/app/vision/node/Focus.hpp"
+#include "kelvora/app/vision/node/Frame.hpp"
 #include "kelvora/app/vision/node/Magnifier.hpp"
 #include "kelvora/app/vision/node/Papers.hpp"
 #include "kelvora/app/vision/node/Rocker.hpp"
@@ -100,6 +101,23 @@ TEST_F(VisionTest, AnIdleJoystickShowsItsSweepAndYieldsToAFinger) {
     game.wait(0.25);
     EXPECT_EQ(rocker.rotate(), 0);
     EXPECT_TRUE(rocker.canTouch());
+}
+
+TEST_F(VisionTest, ThePictureWaitsShownButWhollyOutOfSightUntilItsEntrance) {
+    for (const engine::Size shape : support::kShapes) {
+        SCOPED_TRACE(shape.w);
+        start({.size = shape, .firstScene = ""}).enter("vision", SecondSceneParams{.stageIndex = 2});
+        const Frame& frame = *game().find<Frame>();
+        EXPECT_TRUE(frame.visible());
+        EXPECT_LE(Session::boxOf(frame).right(), 0);
+        // An animal's picture may reach past the frame's edge with a clear margin, but nothing of it shows.
+        for (const Animal* animal : game().findAll<Animal>()) {
+            const engine::Rect box = Session::boxOf(*animal);
+            for (double x = 0; x < box.right(); ++x) {
+                for (double y = box.y; y < box.top(); ++y) EXPECT_EQ(animal->alphaAt({x, y}), 0) << x << " " << y;
+            }
+        }
+    }
 }
 
 TEST_F(VisionTest, FiveProbesFindAnAnimalUnlessAnotherComesBetween) {

@@ -101,20 +101,28 @@ TEST_F(ToolEffectsTest, ChangesOfParentStopActionsAndDifferInWhatTheyKeep) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(std::tuple(kept.point(), kept.scale(), kept.rotate(), kept.z()), std::tuple(place, 1, 30, 10));
     EXPECT_EQ(std::tuple(shrunk.point(), shrunk.scale(), shrunk.rotate(), shrunk.z()), std::tuple(place, 0.5, 0, 7));
+
+    // Of eleven ancestors that double the size, the ten nearest count.
+    Node* deep = &plain;
+    for (int depth = 0; depth < 11; ++depth) deep = &make<Node>().to(*deep).scale(2);
+    Node& far = make<Node>().to(*deep);
+    resetParent(far, game().scene());
+    EXPECT_EQ(far.scale(), 1024);
 }
 
-TEST_F(ToolEffectsTest, GuidesThatAreStartedTwiceLeaveNothingBehind) {
+TEST_F(ToolEffectsTest, ADragGuideIsBuiltOnceWhileEachTapGuideAddsAHand) {
     Node& layer = addNode();
     for (const double wait : {0.0, 1.0, 1.0}) {
         loadDragGuide({.main = layer, .pos1 = {100, 100}, .pos2 = {100, 300}, .time = wait, .isMask = true});
         loadClickGuide(layer, {300, 300});
         game().wait(0.2);
     }
-    EXPECT_EQ(layer.childCount(), 5u) << "hole, mask, trail, finger and hand";
+    EXPECT_EQ(layer.childCount(), 7u) << "hole, mask, trail, finger and three hands";
     removeDragGuide(layer);
     removeClickGuide(layer);
     game().wait(2);
-    EXPECT_EQ(layer.childCount(), 0u);
+    EXPECT_EQ(layer.childCount(), 2u) << "the two older hands";
+    layer.removeAllChildren();
 
     loadClickGuide(layer, {300, 300}, 1, true);
     game().wait(12);
@@ -152,7 +160,7 @@ TEST_F(ToolEffectsTest, OnlyAFiniteEffectRemovesItself) {
 TEST_F(ToolEffectsTest, TheRewardLoopsWithoutPilingUp) {
     loadStimulate(addNode());
     Node& layer = addNode();
-    stimulate(layer, 5);
+    stimulate(layer, 5, {100, 100});
     game().wait(2.3);
     EXPECT_EQ(shown("light_2"), 0u);
     game().wait(0.2);
@@ -182,7 +190,8 @@ TEST_F(ToolEffectsTest, CoversCallBackOnTimeAndClearAway) {
     EXPECT_NEAR(secondsToCall(), 0.4, 0.04);
     EXPECT_TRUE(layer.getCascadeBoundingBox().contains({0, 0}) && layer.getCascadeBoundingBox().contains({V.w, V.h}));
     removeCurtain(layer);
-    EXPECT_EQ(layer.childCount(), 0u);
+    EXPECT_EQ(layer.childCount(), 2u) << "the static curtain, whose halves the second took the fields of";
+    layer.removeAllChildren();
 
     Node& hole = exitSceneScale(layer, {.scale = 1, .callback = count(), .color = Color{}});
     EXPECT_NEAR(secondsToCall(), 1.52, 0.04);

@@ -11,6 +11,7 @@
 #include "kelvora/app/dentist/node/Polisher.hpp"
 #include "kelvora/app/dentist/node/WaterGun.hpp"
 #include "kelvora/app/dentist/node/XRay.hpp"
+#include "kelvora/app/dentist/scene/DentistScene.hpp"
 
 namespace kelvora::dentist {
 namespace {
@@ -36,6 +37,9 @@ constexpr int kCrumbsLeftAtRelease = 2;
 constexpr double kToothReach = 90;
 
 } // namespace
+
+MainLayer::MainLayer(SecondScene& scene)
+    : BaseSecondLayer(scene), _isQuick(dynamic_cast<const DentistScene&>(scene)._isQuick) {}
 
 // What stands in the scene
 

@@ -31,7 +31,7 @@ class MainLayer : public BaseSecondLayer {
 public:
     static constexpr const char* kSceneName = "DentistScene";
 
-    using BaseSecondLayer::BaseSecondLayer;
+    explicit MainLayer(SecondScene& scene);
 
     void onRender() override;
     void onStart() override { startGame(); }
@@ -106,8 +106,8 @@ private:
     void toothHoleDisappear();
     void polisherToothStart();
 
-    /// The treatment starts past its first step.
-    bool _isQuick = treatment() != Treatment::XRay;
+    /// From the scene; only the first step started catches up.
+    bool _isQuick;
     bool _isHoleDisappeared = false;
     bool _isPolished = false;
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kBaggingStage = 3;
 constexpr int kListed = 3;
+/// What the list shuffle is given after each screen's ids; the whole list stays in play.
+constexpr int kShuffleCount = 10;
 constexpr double kDeskScale = 0.7;
 constexpr double kReach = 30;
 /// The camera's move towards the bag.
@@ -55,8 +57,8 @@ void MainLayer::randomMedicineList() {
     if (_isBag) return;
     auto first = dispensarymedicine::Config::screenMedicines(1);
     auto second = dispensarymedicine::Config::screenMedicines(2);
-    T::shuffle(first);
-    T::shuffle(second);
+    T::shuffle(first, kShuffleCount);
+    T::shuffle(second, kShuffleCount);
     const int fromFirst = RD::number(1, 2);
     _medicineList.assign(first.begin(), first.begin() + fromFirst);
     _medicineList.insert(_medicineList.end(), second.begin(), second.begin() + (kListed - fromFirst));

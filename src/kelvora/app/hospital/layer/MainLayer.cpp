@@ -73,11 +73,6 @@ void MainLayer::onEnterTransitionFinish() {
     Phone& phone = make<Phone>().to(*_icons);
     phone.p(getButtonX_Right(), V.h - kPhoneInset);
     phone.onStart();
-    playMusic();
-}
-
-void MainLayer::playMusic() {
-    // Asked for on every floor, so that a loudspeaker that was left off does not silence the whole house.
     _bgm = sound::playMusicHospital();
 }
 
@@ -105,7 +100,6 @@ void MainLayer::enterNextFloor(int floor, bool isFurnish, bool isArrive) {
     WorldNode& world = buildFloor(floor);
     world.scrollTo(x);
     SecondManage::get().updateStatusAllEntrance();
-    playMusic();
 
     if (isFurnish) {
         // The bare floor on which the ride ended melts away, so that the furniture does not jump into view.

@@ -64,8 +64,6 @@ public:
 
 private:
     WorldNode& buildFloor(int floor);
-    /// Once the floor's props stand.
-    void playMusic();
     /// Whether the child is free to open a popup or to move the view.
     bool isIdle() const;
     void showLift();

@@ -51,12 +51,12 @@ class S_tv1;
 /// Where the props of the floor find each other. A prop stores itself; a reader tests the field first. A field keeps
 /// the last prop stored in it, which reads as absent once it has gone with its floor.
 struct PropRegistry {
-    /// The lists, to which each prop of theirs adds itself, keep only the props that are still there.
+    /// The lists that the main layer keeps for the floor shown hold only the props that are still there. The wall
+    /// pictures' list is theirs alone.
     void forgetGoneProps() {
         const auto gone = [](const auto& prop) { return !prop; };
         std::erase_if(_glassDoorTbl, gone);
         std::erase_if(_fishTbl, gone);
-        std::erase_if(_pictures, gone);
     }
 
     template <class T>

@@ -30,7 +30,6 @@ constexpr int kProbesToHint = 50;
 Frame::Frame(EyeTest& main) : Sprite("vision/test/frame/1.png"), _main(main) {}
 
 void Frame::onRender() {
-    hide(); // It is a little wider than the room that it waits in beside the screen.
     for (int index = 1; index <= std::ssize(kPlaces); ++index) {
         Vec2 place = kPlaces[index - 1];
         if (index == kSpider) {
@@ -42,7 +41,7 @@ void Frame::onRender() {
 
 void Frame::enterAct(Vec2 pos, Callback entered) {
     soundEffect::playEffect("sfx29803025");
-    line({A::show(), motions::slideIn(pos), A::fn(std::move(entered))});
+    line({motions::slideIn(pos), A::fn(std::move(entered))});
 }
 
 void Frame::findAnimalEvnet(int nowDemand, Vec2 pos) {

@@ -43,7 +43,7 @@ void S_entrance_scald::waterFlowsOut() {
 }
 
 void S_entrance_scald::loadWave() {
-    _waves.rise([this] { _floating.start(*this, kLowestFloating, kHighestFloating); });
+    _waves.rise([this] { _floating.start(*this, kLowestFloating, kHighestFloating, Floating::Overlap::Add); });
 }
 
 void S_entrance_scald::stopWater() {

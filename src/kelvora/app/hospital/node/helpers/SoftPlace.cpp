@@ -7,6 +7,8 @@ namespace {
 
 /// Floor units a second.
 constexpr double kFallSpeed = 600;
+/// A role is told how many of these its fall spans.
+constexpr double kFallStretch = 20;
 constexpr double kFrontDepth = 500;
 
 } // namespace
@@ -17,8 +19,10 @@ SoftPlace::SoftPlace(const Params& params) : StaticNode(params), _contentSize(pa
 
 Answer SoftPlace::placeFloorAct(Movable& node, const Hop& hop) {
     const Vec2 from = toLocal(node.worldpoint());
-    const double seconds = std::max(hop.high.value_or(from.y - hop.pos.y), 0.0) / kFallSpeed;
-    if (Role* role = node.asRole()) role->downAction(seconds);
+    const double high = std::max(hop.high.value_or(from.y - hop.pos.y), 0.0);
+    const double seconds = high / kFallSpeed;
+    if (Role* role = node.asRole())
+        role->downAction(hop.pos, seconds, static_cast<int>(std::ceil(high / kFallStretch)));
 
     node.changeParent(*this, kFrontDepth - (hop.pos.y - node.anchorOffset(node._size).y));
     node.p(from).scale(node._size);

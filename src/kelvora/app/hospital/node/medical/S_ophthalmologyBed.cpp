@@ -19,8 +19,7 @@ S_ophthalmologyBed::S_ophthalmologyBed(const Params& params) : S_baseInspectBed(
 void S_ophthalmologyBed::bedPlaceRole(Role& role, bool noSnd) {
     S_baseInspectBed::bedPlaceRole(role, noSnd);
     role.rotate(kLyingAngle);
-    // The role may still be on its way down; the record holds the place where it will lie.
-    LifeTool::saveData(role, _placePos);
+    LifeTool::updateNodeData(role);
 }
 
 } // namespace kelvora::hospital

@@ -201,6 +201,35 @@ TEST_F(EntrancesTest, TheBasinFillsItsCupAndRocksWhatLiesInIt) {
     EXPECT_EQ(again(id)._status, D_cup::Empty);
 }
 
+TEST_F(EntrancesTest, TheBasinStartsABobOverOneUnderWayAndWhatLiesInItStaysInItsPlace) {
+    open(1);
+    S_entrance_scald& basin = prop<S_entrance_scald>();
+    D_cup& cup = *basin.childrenOf<D_cup>().at(0);
+    const Vec2 rest = cup.point();
+    // The water, turned off as a bob has begun and at once on again, begins its next bob 0.9 s later, before the one
+    // under way ends. Then `whileBoth` is given that one.
+    const auto bobTwice = [&](const std::function<void(Action&)>& whileBoth) {
+        basin.waterFlowsOut();
+        game().wait(0.95);
+        Action first = cup._moveAct;
+        basin.stopWater();
+        basin.waterFlowsOut();
+        game().wait(0.92);
+        ASSERT_TRUE(first);
+        whileBoth(first);
+        basin.stopWater();
+        game().wait(2.5);
+    };
+
+    for (int round = 0; round < 10; ++round) bobTwice([](Action&) {});
+    EXPECT_LT((cup.point() - rest).length(), 0.01) << "bobs add up, and each comes back";
+
+    bobTwice([&](Action& first) {
+        first.stop();
+        EXPECT_TRUE(cup._moveAct) << "a bob begins while the one before still runs";
+    });
+}
+
 TEST_F(EntrancesTest, TheBasinRefusesWhatIsTooBigOrTooMuch) {
     open(1);
     S_entrance_scald& basin = prop<S_entrance_scald>();

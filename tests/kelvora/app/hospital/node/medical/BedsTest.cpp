@@ -129,6 +129,22 @@ TEST_F(BedsTest, ARaisedBedKeepsItsPatientAndTheMonitorShowsBedAndBell) {
     EXPECT_EQ(lamps("01has") + lamps("call"), 0);
 }
 
+TEST_F(BedsTest, APatientBuiltAgainInItsBedLetsGoOfWhatItHeld) {
+    open(4);
+    support::vacateProps(game());
+    auto& bed = prop<S_hospitalBedstead>();
+    Role& patient = layIn(bed);
+    press(bed, 25);
+    auto& toy = spawn("D_toy");
+    carry(toy, patient, {patient.cw() / 2, patient.ch() / 2});
+    ASSERT_EQ(toy.holder(), &patient);
+    const RecordId id = toy._myInfo.id;
+    for (int visit = 0; visit < 2; ++visit) {
+        restart();
+        EXPECT_TRUE(isOnFloor(again(id))) << visit;
+    }
+}
+
 TEST_F(BedsTest, BedsideTablesLeaveAPatientAtThePillowToTheBed) {
     open(4);
     support::vacateProps(game());

@@ -167,6 +167,19 @@ TEST_F(MachinesTest, TheMachineRecoloursItsTubesAndKeepsThem) {
     EXPECT_FALSE(prop<S_suspension_machine>().isTaken(2));
 }
 
+TEST_F(MachinesTest, PressingTheButtonWorksTheMachineAndLeavesItsTubesIn) {
+    open(1);
+    auto& machine = prop<S_suspension_machine>();
+    carry(*prop<S_tube_rack>(1).childrenOf<D_testtube>().front(), machine, {50, 70});
+    ASSERT_THAT(machine.childrenOf<host::LabGlass>(), SizeIs(2));
+    // The tubes reach down behind the button.
+    const Vec2 button = machine.toWorld({34.5, 22.8});
+    game().drag(button, button + Vec2{-150, 40});
+    game().wait(0.1);
+    EXPECT_THAT(machine.childrenOf<host::LabGlass>(), SizeIs(2));
+    EXPECT_FALSE(machine._isOpen);
+}
+
 TEST_F(MachinesTest, SlotsAreSavedTogetherWithTheirTubes) {
     open(1);
     auto& rack = prop<S_tube_rack>(2);
