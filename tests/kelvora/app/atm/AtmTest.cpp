@@ -119,7 +119,7 @@ TEST_F(AtmTest, ACardTakenAgainOnItsWayBackStaysUnderTheFinger) {
     EXPECT_LT((card.gripPoint() - finger).length(), 0.01);
 }
 
-TEST_F(AtmTest, TheAmountsPulseInTurnAndShowOneLittleBillPerHundred) {
+TEST_F(AtmTest, TheAmountsPulseInTurnAndShowOnlyTheirDigits) {
     enter();
     playUntil(100, [this] { return liveButton(game(), Style::Amount, 100); });
     game().wait(1);
@@ -128,8 +128,13 @@ TEST_F(AtmTest, TheAmountsPulseInTurnAndShowOneLittleBillPerHundred) {
         EXPECT_FALSE(pulsesWithin(button, 1)) << amount;
         EXPECT_TRUE(pulsesWithin(button, 2)) << amount;
         game().wait(1);
-        const auto isBill = [](const Sprite* part) { return part->image().ends_with("tip/4.png"); };
-        EXPECT_EQ(std::ranges::count_if(button.childrenOf<Sprite>(), isBill), amount / 100);
+        std::string shown;
+        for (const Sprite* part : button.childrenOf<Sprite>()) {
+            ASSERT_TRUE(part->image().starts_with("atm/machine/screen/amount/")) << part->image();
+            shown += part->image()[part->image().rfind('/') + 1];
+        }
+        EXPECT_EQ(shown, std::to_string(amount));
+        EXPECT_DOUBLE_EQ(button.childrenOf<Sprite>().front()->point().x, amount < 1000 ? 26 : 16) << amount;
     }
 }
 

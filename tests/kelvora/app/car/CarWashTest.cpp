@@ -51,7 +51,7 @@ struct CarWashTest : support::GameTest {
     void foamBody() {
         const WashBrush& brush = ready<WashBrush>();
         game().wait(1);
-        scribble(brush.head().worldpoint(), [&] { return !brush.canTouch(); });
+        scribble(brush.head().worldpoint(), [&] { return brush.barePoints().size() <= 10; });
         game().up();
     }
 
@@ -195,9 +195,17 @@ TEST_F(CarWashTest, ARunningSoundStartsOnceATouchAndOutlastsAMinutesHold) {
     for (const char* id : {"sfx29803106", "sfx29803111", "sfx29803113"}) {
         EXPECT_GE(duredirodoz::soundEffect::soundDuration(id), 60) << id;
     }
-    touchTwice(ready<WashBrush>().head().worldpoint(), "sfx29803113");
+    const WashBrush& brush = ready<WashBrush>();
+    game().wait(1); // It takes touches as it rises, but stands still only once it is in.
+    touchTwice(brush.head().worldpoint(), "sfx29803113");
     foamBody();
-    touchTwice(ready<WaterGun>().worldpoint(), "sfx29803106");
+    const WaterGun& gun = ready<WaterGun>();
+    touchTwice(gun.worldpoint(), "sfx29803106");
+    game().down(gun.worldpoint());
+    game().wait(60);
+    EXPECT_TRUE(gun.isSpraySoundHeld()) << "a minute's hold";
+    game().up();
+    EXPECT_FALSE(gun.isSpraySoundHeld());
 
     enter(MainLayer::kWindowPhase);
     scribbleWith(ready<WindowDetergent>());
@@ -245,19 +253,29 @@ TEST_F(CarWashTest, TheWindowGunLeavesOnceWhetherHeldOrNot) {
     }
 }
 
-TEST_F(CarWashTest, TheBrushHeadCanBeTakenWhereverItWasLeftAndNowhereElse) {
-    enter(MainLayer::kBodyPhase);
-    const WashBrush& brush = ready<WashBrush>();
-    game().wait(1);
-    const Vec2 start = brush.head().worldpoint();
-    game().drag(start + Vec2{200, 0}, {200, 200});
-    EXPECT_EQ(brush.head().worldpoint(), start);
+TEST_F(CarWashTest, TheBrushHeadIsTakenOnlyOnItselfWithinTheBrushsBoxAndStaysWithinReachAtTheTop) {
+    for (const Size shape : support::kShapes) {
+        SCOPED_TRACE(shape.w);
+        enter(MainLayer::kBodyPhase, shape);
+        const WashBrush& brush = ready<WashBrush>();
+        game().wait(1);
+        const Vec2 start = brush.head().worldpoint();
+        game().drag(start + Vec2{200, 0}, {200, 200});
+        EXPECT_EQ(brush.head().worldpoint(), start);
 
-    game().drag(start, {V.w_2, V.h});
-    const Vec2 top = brush.head().worldpoint() + Vec2{0, 40};
-    ASSERT_FALSE(brush.worldBox().contains(top));
-    game().drag(top, {300, 300});
-    EXPECT_EQ(brush.head().worldpoint(), Vec2(300, 300));
+        // As high as it goes. On a wide screen its top stands above the brush's box, which takes no touch there.
+        game().drag(start, {V.w_2, V.h});
+        const Vec2 middle = brush.head().worldpoint();
+        const Vec2 top = middle + Vec2{0, 40};
+        if (!brush.worldBox().contains(top)) {
+            game().drag(top, {300, 300});
+            EXPECT_EQ(brush.head().worldpoint(), middle);
+        }
+        const Vec2 low = middle - Vec2{0, 40};
+        ASSERT_TRUE(brush.worldBox().contains(low));
+        game().drag(low, {300, 300});
+        EXPECT_EQ(brush.head().worldpoint(), Vec2(300, 300)) << "it comes to the finger";
+    }
 }
 
 TEST_F(CarWashTest, TheArmHoldsTogetherAllOverItsReach) {

@@ -46,6 +46,14 @@ protected:
         playUntil([this] { return game().find<Tool>() && !game().find<Tool>()->isLocked(); });
         return *game().find<Tool>();
     }
+    /// Until the tool has come in and stands still on the screen, without touching it.
+    template <class Tool>
+    Tool& playUntilReady() {
+        playUntil([this] { return game().find<Tool>() && V.box().contains(game().centreOf(*game().find<Tool>())); });
+        const Ref<DraggedTool> tool(game().find<Tool>());
+        game().waitUntil([&] { return players::isReady(game(), tool); });
+        return *game().find<Tool>();
+    }
 
     long heard(const char* sound) { return std::ranges::count(game().log().sounds, sound); }
     bool guideShows() { return game().findPicture("guidetool/hand") != nullptr; }
@@ -117,7 +125,7 @@ TEST_F(ScaldTest, TheTubeWantsThreeLongSwipesDownThenTwoTapsOnItsBodyAndGuidesAC
     game.wait(3.1);
     EXPECT_TRUE(guideShows());
 
-    playUntilUnlocked<Swab>();
+    playUntilReady<Swab>();
     EXPECT_EQ(heard("sfx29803050"), 2);
     EXPECT_EQ(heard("sfx29803051"), 1);
 }
@@ -162,7 +170,7 @@ TEST_F(ScaldTest, TheOintmentIsDoneAtNineOfTenPlaces) {
 
 TEST_F(ScaldTest, TheSwabCannotBeBinnedBeforeItsWorkIsDoneAndAScribbleDoesThatWork) {
     Session& game = open(2);
-    const Swab& swab = playUntilUnlocked<Swab>();
+    const Swab& swab = playUntilReady<Swab>();
     game.drag(game.centreOf(swab), {0, 0});
     EXPECT_FALSE(swab.isLocked());
 

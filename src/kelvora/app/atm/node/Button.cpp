@@ -9,18 +9,12 @@ namespace {
 
 const std::string kDispenser = "atm/machine/screen/out/tip/";
 const std::string kLittleBill = kDispenser + "4.png";
-constexpr Vec2 kArrowPos{70, 44};
 constexpr Vec2 kDepositStart{60, 60};
 constexpr double kBounce = 0.2;
 
 constexpr double kFirstOfThreeDigits = 26;
 constexpr double kFirstOfFourDigits = 16;
 constexpr double kDigitGap = 2;
-
-constexpr double kRowY = 73.5;
-constexpr double kRowWidth = 66;
-constexpr double kRowPitch = 16;
-constexpr double kRowScale = 0.35;
 
 } // namespace
 
@@ -67,13 +61,13 @@ void Button::loadContent() {
 void Button::loadContent1() {
     const std::string frames = "atm/machine/screen/anim/1_";
     Sprite& wallet = D::img(D::numbered(frames, 1)).to(*this).p(50, 44).scale(1.1);
-    loadDispenser("up.png");
+    loadDispenser();
     wallet.cycle({A::cycle({A::image(frames, 9, 0.1)}, 2), A::hide(), A::fn([this] { withdrawMoney(); }), A::delay(2),
                   A::show()});
 }
 
 void Button::loadContent2() {
-    loadDispenser("down.png");
+    loadDispenser();
     deposit();
 }
 
@@ -83,29 +77,18 @@ void Button::loadContent3() {
     for (const char digit : digits) {
         x += D::img(D::numbered("atm/machine/screen/amount/", digit - '0')).to(*this).p(x, ch() / 2).cw() + kDigitGap;
     }
-    loadBillRow();
-}
-
-/// The amount once more, for those who cannot read it: one little bill for each that it is worth.
-void Button::loadBillRow() {
-    const int count = _amount / kBillValue;
-    const double pitch = std::min(kRowPitch, kRowWidth / std::max(count - 1, 1));
-    for (int index = 0; index < count; ++index) {
-        D::img(kLittleBill).to(*this).scale(kRowScale).p(cw() / 2 + (index - (count - 1) / 2.0) * pitch, kRowY);
-    }
 }
 
 void Button::loadContent4() {
     D::img("atm/machine/screen/2.png").to(*this).p(centre()).cycle({A::scaleTo(0.75, 1.1), A::scaleTo(0.75, 1)});
 }
 
-void Button::loadDispenser(std::string_view arrow) {
+void Button::loadDispenser() {
     _out = D::img(kDispenser + "1.png").to(*this).p(cw() / 2, 20).hide();
     const double middle = _out->cw() / 2;
     D::img(kDispenser + "2.png").to(*_out, 999).p(middle, 5.5);
     Sprite& light = D::img(kDispenser + "3.png").to(*_out).p(middle, 0).anchor(kBottomMiddle);
     light.cycle({A::fadeTo(0.6, 150), A::fadeIn(0.6)});
-    D::img(kDispenser + std::string(arrow)).to(*_out).p(kArrowPos);
 }
 
 Sprite& Button::addLittleBill() {

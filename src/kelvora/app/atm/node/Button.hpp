@@ -41,10 +41,9 @@ private:
     void loadContent2();
     void loadContent3();
     void loadContent4();
-    void loadBillRow();
 
-    /// The small picture of the cash slot, with an arrow that shows which way the money goes.
-    void loadDispenser(std::string_view arrow);
+    /// The small picture of the cash slot, in which the choices show the money coming out or going in.
+    void loadDispenser();
     Sprite& addLittleBill();
     void withdrawMoney();
     void deposit();

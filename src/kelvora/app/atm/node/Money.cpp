@@ -17,7 +17,7 @@ constexpr double kGrowSeconds = 0.2;
 } // namespace
 
 Money::Money(Atm& main, BillHolder& holder, Target interactiveType, double initRotate)
-    : DraggedTool(kBillPicture, {.grip = kBottomMiddle, .pickUpSound = "sfx29801036"}), _main(main), _holder(holder),
+    : DraggedTool(kBillPicture, {.grip = kBottomMiddle, .pickUpSound = "sfx29801036"}), _main(main), _parent(holder),
       _interactiveType(interactiveType), _initRotate(initRotate), _pulse(*this, kShrink) {}
 
 void Money::restAt(Vec2 pos, double depth) {
@@ -49,15 +49,15 @@ void Money::guideAct() {
 }
 
 void Money::onPickUp() {
-    _isTaken = true;
+    _isTouch = true;
     _pulse.stop();
     passTo(_main, kHeldZ);
     rotate(0);
-    _holder->pickMoney();
+    _parent->pickMoney();
 }
 
 void Money::onDrag() {
-    if (!interactiveEvent([this] { _holder->takeMoneyFinished(*this); })) return;
+    if (!interactiveEvent([this] { _parent->takeMoneyFinished(*this); })) return;
     soundEffect::playEffect(_interactiveType == Target::Wallet ? "sfx29801037" : "sfx29801038");
     lock();
 }
@@ -70,10 +70,10 @@ bool Money::interactiveEvent(Callback successFn) {
 void Money::backPos(const Callback& callback) {
     _backAct.stop();
     lockAndLetGo();
-    passTo(*_holder, kJumpingZ);
+    passTo(*_parent, kJumpingZ);
     _backAct = line({hopInto(_initPos, _initRotate, _initZ), A::fn([this, callback] {
-                         _isTaken = false;
-                         _holder->placeMoney();
+                         _isTouch = false;
+                         _parent->placeMoney();
                          bounce(*this, kBounce, [this, callback] {
                              unlock();
                              if (callback) callback();

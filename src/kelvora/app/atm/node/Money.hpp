@@ -31,7 +31,7 @@ public:
     void guideAct();
 
     /// From the pick-up until it is back in its place.
-    bool isTaken() const { return _isTaken; }
+    bool isTaken() const { return _isTouch; }
 
 protected:
     void onPickUp() override;
@@ -42,12 +42,14 @@ private:
     bool interactiveEvent(Callback successFn);
 
     Atm& _main;
-    Ref<BillHolder> _holder;
+    /// Its holder: the cash slot or the hand.
+    Ref<BillHolder> _parent;
     const Target _interactiveType;
     const double _initRotate;
     Vec2 _initPos;
     double _initZ = 0;
-    bool _isTaken = false;
+    /// Set when a finger takes it, and cleared only when it has jumped back.
+    bool _isTouch = false;
     Pulse _pulse;
     Action _backAct;
 };

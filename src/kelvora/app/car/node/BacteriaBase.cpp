@@ -33,10 +33,21 @@ constexpr const char* kDeathSound = "sfx29803107";
 } // namespace
 
 Bacteria::Bacteria(MainLayer& layer, const BacteriaKind& kind, Vec2 birthPos)
-    : ArmatureBase({kind.file, kind.armatureName, kind.animName}), _layer(layer), _kind(kind), _birthPos(birthPos),
-      _deltaX(RD::number(1, 2) == 2 ? -kSwingX : kSwingX) {
+    : ArmatureBase({kind.file, kind.armatureName, kind.animName}), _name(kind.name), _type(kind.type), _layer(layer),
+      _birthPos(birthPos) {
+    initData();
     p(birthPos);
+    if (RD::number(1, 2) == 2) _deltaX = -kSwingX;
     initFreeCount();
+}
+
+void Bacteria::initData() {
+    _deltaX = kSwingX;
+    _collisionTime = 0;
+    _isConllision = false;
+    _eyeCount = 0;
+    _freeCount = 0;
+    _isDead = false;
 }
 
 void Bacteria::stainBirth() {
@@ -64,7 +75,7 @@ void Bacteria::playBreath() {
 }
 
 void Bacteria::playBreath1() {
-    _armature->play(movementName(_kind.blink), {.loop = false});
+    _armature->play(movementName(kind().blink), {.loop = false});
 }
 
 void Bacteria::playTerrified() {
@@ -84,13 +95,13 @@ void Bacteria::movementHandler(Armature&, MovementEvent event, const std::string
         if (movement == movementName(kBreath)) afterBreath();
     } else if (movement == movementName(kIdle)) {
         afterFreeAction();
-    } else if (_kind.blink && movement == movementName(_kind.blink)) {
+    } else if (kind().blink && movement == movementName(kind().blink)) {
         playBreath();
     }
 }
 
 void Bacteria::afterBreath() {
-    if (!_kind.blink || ++_eyeCount < kBreathsPerBlink) return;
+    if (!kind().blink || ++_eyeCount < kBreathsPerBlink) return;
     _eyeCount = 0;
     playBreath1();
 }
@@ -150,7 +161,7 @@ void Bacteria::germDeathAction() {
 
 void Bacteria::loadDeathParticle() {
     ParticleSystem& burst = Tool::createParticle("xijunbaoza", *this).p(centre()).z(100).scale(kBurstScale);
-    burst.setStartColor(_kind.burstColor).setEndColor(_kind.burstColor);
+    burst.setStartColor(kind().burstColor).setEndColor(kind().burstColor);
 }
 
 } // namespace kelvora::car

@@ -22,15 +22,19 @@ public:
     bool _isDead = false;
 
 private:
+    /// The state it starts in: dry, alive, and swinging to the right first.
+    void initData();
     void movementHandler(Armature& armature, MovementEvent event, const std::string& movement) override;
-    std::string movementName(const char* suffix) const { return _kind.name + std::string(suffix); }
+    std::string movementName(const char* suffix) const { return _name + suffix; }
+    /// The row of its kind in the germ table.
+    const BacteriaKind& kind() const { return *BacteriaConfig::getStaConfig(_type); }
     void playBreath();
     void playBreath1();
     void playTerrified();
     void playDead();
     void afterBreath();
     void afterFreeAction();
-    void initFreeCount() { _freeCount = _kind.freeCount; }
+    void initFreeCount() { _freeCount = kind().freeCount; }
 
     void moveAction();
     void stopMoveAction() { _moveAct.stop(); }
@@ -41,11 +45,14 @@ private:
     void germDeathAction();
     void loadDeathParticle();
 
+    /// What the names of its movements begin with.
+    const std::string _name;
+    /// "red", "green" or "blue".
+    const std::string_view _type;
     MainLayer& _layer;
-    const BacteriaKind& _kind;
     const Vec2 _birthPos;
     /// The side of its home to which it wanders next.
-    double _deltaX;
+    double _deltaX = 0;
     double _collisionTime = 0;
     int _eyeCount = 0;
     int _freeCount = 0;

@@ -45,7 +45,9 @@ constexpr double kForgivenShare = 0.1;
 
 WashBrush::WashBrush(MainLayer& layer)
     : WashTool(layer), _enterPos(V.w_2 + kRightOfMiddle, kRisenY), _quitPos(V.w_2 + kRightOfMiddle, kSunkY),
-      _workSound(kSpongeSound, HeldSound::Play::Once) {}
+      _workSound(kSpongeSound, HeldSound::Play::Once) {
+    _canTouch = true;
+}
 
 void WashBrush::onRender() {
     contentSize({kWidth, V.h}).p(_quitPos);
@@ -96,12 +98,8 @@ void WashBrush::outStage(Callback gone) {
     unbindTouch();
 }
 
-bool WashBrush::hitTest(Vec2 world) const {
-    return TH::isTouchNotAlpha(*_brush, world);
-}
-
 BeganSign WashBrush::onTouchBegan(const Touch& touch) {
-    if (_isFinish || !_canTouch) return SIGN_TOUCH_BEGAN_REFUSED;
+    if (_isFinish || !_canTouch || !TH::isTouchNotAlpha(*_brush, touch.point)) return SIGN_TOUCH_BEGAN_REFUSED;
     const BeganSign sign = WashTool::onTouchBegan(touch);
     if (sign != SIGN_TOUCH_BEGAN_REFUSED) _canTouch = false;
     return sign;

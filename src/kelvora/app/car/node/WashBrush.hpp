@@ -23,9 +23,9 @@ public:
     /// The foam points not yet covered, in the world.
     const std::vector<Vec2>& barePoints() const { return _bubblePosTable; }
 
-    /// Only the head counts, and it does wherever it is: it can be left above the node's own box.
-    bool hitTest(Vec2 world) const override;
     void movePos(Vec2 finger) override;
+    /// The brush's box takes every touch, but only one on the head's painted part takes the brush. The head may stand
+    /// partly above that box at the top of a wide screen: there, only its part within the box takes it.
     BeganSign onTouchBegan(const Touch& touch) override;
 
     /// Poses the segments for the head where it is. The pose builds on the last one, and settles over a few frames.
@@ -72,8 +72,6 @@ private:
 
     const Vec2 _enterPos;
     const Vec2 _quitPos;
-    /// Also false while a finger holds it.
-    bool _canTouch = true;
     /// Lower, middle and upper.
     std::array<Ref<Sprite>, 3> _arm;
     Ref<Sprite> _brush;

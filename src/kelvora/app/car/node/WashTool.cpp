@@ -15,12 +15,19 @@ constexpr double kGuideStepSeconds = 0.1;
 
 } // namespace
 
-WashTool::WashTool(MainLayer& layer, std::string_view image) : DraggedTool(image, {}), _layer(layer) {
-    lock();
+WashTool::WashTool(MainLayer& layer, std::string_view image) : DraggedTool(image, {}), _layer(layer) {}
+
+BeganSign WashTool::onTouchBegan(const Touch& touch) {
+    return _canTouch ? DraggedTool::onTouchBegan(touch) : SIGN_TOUCH_BEGAN_REFUSED;
+}
+
+MovedSign WashTool::onTouchMoved(const Touch& touch) {
+    const MovedSign sign = DraggedTool::onTouchMoved(touch);
+    return isHeld() ? sign : SIGN_TOUCH_MOVED_STOP;
 }
 
 void WashTool::springIn(Vec2 place, Callback arrived) {
-    line({A::easing(A::elasticOut(), A::moveTo(kSpringSeconds, place)), A::fn([this] { unlock(); }),
+    line({A::easing(A::elasticOut(), A::moveTo(kSpringSeconds, place)), A::fn([this] { _canTouch = true; }),
           A::fn(std::move(arrived))});
 }
 
@@ -30,7 +37,9 @@ void WashTool::springInLoudly(Vec2 place, Callback arrived) {
 }
 
 void WashTool::springOut(Vec2 place, Callback gone) {
-    lockAndLetGo();
+    _canTouch = false;
+    stopGuideAct();
+    dropFinger();
     line({A::easing(A::elasticIn(), A::moveTo(kSpringSeconds, place)), A::fn(std::move(gone))});
 }
 

@@ -10,7 +10,12 @@ namespace kelvora::car {
 /// finger by rules of its own.
 class WashTool : public DraggedTool {
 public:
-    bool canTouch() const { return !isLocked(); }
+    bool canTouch() const { return _canTouch; }
+
+    /// Refused while it cannot be touched.
+    BeganSign onTouchBegan(const Touch& touch) override;
+    /// The touch ends with a move that sends the tool away.
+    MovedSign onTouchMoved(const Touch& touch) override;
 
 protected:
     static constexpr const char* kPickUpSound = "sfx29803105";
@@ -33,6 +38,8 @@ protected:
     static void endSpray(Ref<ParticleSystem>& spray);
 
     MainLayer& _layer;
+    /// False until an entrance has ended, and again from the start of an exit.
+    bool _canTouch = false;
 };
 
 } // namespace kelvora::car

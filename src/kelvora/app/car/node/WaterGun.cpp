@@ -48,7 +48,8 @@ constexpr double kHitFactor = 0.35;
 } // namespace
 
 WaterGun::WaterGun(MainLayer& layer)
-    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY) {}
+    : WashTool(layer, "car/gun/1.png"), _enterPos(V.w_2, kRestY), _quitPos(V.w_2, kHiddenY),
+      _workSnd(kSpraySound, HeldSound::Play::Once) {}
 
 void WaterGun::onRender() {
     p(_quitPos);
@@ -105,8 +106,12 @@ void WaterGun::onTouchEnded(const Touch& touch) {
 
 void WaterGun::onPickUp() {
     stopAllActions();
-    soundEffect::playEffect(kPickUpSound);
+    playClickSound(ClickSound::Touch);
     startSpray();
+}
+
+void WaterGun::playClickSound(ClickSound id) {
+    if (id == ClickSound::Touch) soundEffect::playEffect(kPickUpSound);
 }
 
 void WaterGun::movePos(Vec2 finger) {
@@ -117,6 +122,7 @@ void WaterGun::movePos(Vec2 finger) {
 }
 
 void WaterGun::onRelease() {
+    playClickSound(ClickSound::Release);
     recoverInit();
 }
 
@@ -148,12 +154,12 @@ void WaterGun::stopParticle() {
 
 void WaterGun::playWorkSnd() {
     if (std::exchange(_isPlaySound, true)) return;
-    _workSnd = soundEffect::playEffect(kSpraySound);
+    _workSnd.start();
 }
 
 void WaterGun::stopPlayWorkSnd() {
     if (!std::exchange(_isPlaySound, false)) return;
-    sound::voiceFadeOut(_workSnd.release(), kSoundFadeSeconds, sound::fadeLinear);
+    _workSnd.stop(kSoundFadeSeconds);
 }
 
 void WaterGun::recoverInit() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/Sound.hpp"
 #include "engine/scene/DrawNode.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
+#include "kelvora/com/play/HeldSound.hpp"
 
 namespace kelvora::car {
 
@@ -19,6 +19,8 @@ public:
 
     /// Where the spray hits, in the world.
     Vec2 aim() const { return _waterJudgeNode->worldpoint(); }
+    /// Whether the spray sound plays and is the gun's own still, not fading away after a release.
+    bool isSpraySoundHeld() const { return _workSnd.isPlaying(); }
 
     void movePos(Vec2 finger) override;
 
@@ -33,6 +35,8 @@ protected:
     void onRelease() override;
 
 private:
+    enum class ClickSound { Touch = 1, Release = 3 };
+
     void loadDisplay();
     void loadLine();
     void loadWater();
@@ -42,6 +46,8 @@ private:
     void stopSpray();
     void playParticle();
     void stopParticle();
+    /// The touch clicks; the release is silent.
+    void playClickSound(ClickSound id);
     void playWorkSnd();
     void stopPlayWorkSnd();
     void recoverInit();
@@ -73,8 +79,9 @@ private:
     Ref<ParticleSystem> _particle;
     bool _hasParticle = false;
     Action _checkCrashAction;
-    /// Plays once, as long as any hold.
-    OwnedSound _workSnd;
+    /// Plays once, as long as any hold; it fades out over 0.2 s when the gun is let go and is forgotten.
+    HeldSound _workSnd;
+    /// Whether the spray sound is on: it is switched on only when off, and off only when on.
     bool _isPlaySound = false;
 };
 

@@ -62,7 +62,7 @@ void Window::loadFrame() {
 }
 
 void Window::loadClippingNode() {
-    auto glass = D::img(image());
+    auto glass = D::img(_imgName);
     glass->anchor(0, 0);
     _clip = make<ClippingNode>(std::move(glass), ClipRule{.alphaThreshold = 0.5}).to(*this).contentSize(contentSize());
 }

@@ -10,7 +10,7 @@ class Window : public Sprite {
 public:
     static constexpr double kDepth = 100;
 
-    Window(MainLayer& layer, std::string_view imgName) : Sprite(imgName), _layer(layer) {}
+    Window(MainLayer& layer, std::string_view imgName) : Sprite(imgName), _layer(layer), _imgName(imgName) {}
 
     void onRender() override;
     void onEnterTransitionFinish() override { enterStage(); }
@@ -51,6 +51,8 @@ private:
     void removeDirty() { _dirty.remove(); }
 
     MainLayer& _layer;
+    /// The pop-up's own picture, which is also the shape of the glass.
+    const std::string _imgName;
     /// How many bubbles there were when the foaming ended.
     std::size_t _bubbleNum = 0;
     Ref<Node> _dirty;

@@ -3,6 +3,8 @@
 #include "engine/audio/Sound.hpp"
 #include "kelvora/app/car/node/WashTool.hpp"
 
+#include <optional>
+
 namespace kelvora::car {
 
 /// The spray bottle that foams the windscreen.
@@ -19,12 +21,15 @@ public:
     /// Where the foam lands, in the world.
     Vec2 aim() const { return _helpNode->worldpoint(); }
 
-    void movePos(Vec2 finger) override { p(limitBoundary(finger + getMoveOffset())); }
+    void movePos(Vec2 finger) override { p(limitBoundary(finger + *_offset)); }
 
 protected:
     void onPickUp() override;
     /// It comes to the finger only with the first move.
-    void grab(Vec2) override { p(limitBoundary(point())); }
+    void grab(Vec2) override {
+        if (!_offset) _offset = getMoveOffset();
+        p(limitBoundary(point()));
+    }
     void onDrag() override;
     void onRelease() override;
 
@@ -37,7 +42,7 @@ private:
     void scaleGuide();
     void stopScaleGuide();
 
-    /// From the finger to the bottle's place.
+    /// From the finger to the bottle's place, as it is held.
     Vec2 getMoveOffset() const;
     Vec2 limitBoundary(Vec2 place) const;
 
@@ -50,6 +55,8 @@ private:
 
     /// The drag limit goes by the bottle alone, not by the spray and the trigger.
     const bool _notCascade = true;
+    /// The grip offset, worked out at the first touch.
+    std::optional<Vec2> _offset;
     Ref<Node> _helpNode;
     /// The trigger, and its pumping.
     Ref<Node> _handle;

@@ -34,7 +34,7 @@ void Chill::onRender() {
     _wash = make<Wash>(*this).to(*this, kWashZ);
     _wash->p(kWashPos + offset);
     _hand = make<Hand>(Hand::Params{.skin = _main.getRoleSkin(), .isRedness = true}).to(*this, kHandZ);
-    _sprinkler = make<Sprinkler>(*this).to(*this, kSprinklerZ);
+    _sprinkler = make<Sprinkler>("scald/chill/sprinkler/1.png", *this).to(*this, kSprinklerZ);
     _bar = make<ProgressBar>(*this).to(*this, kBarZ);
     _bar->p(kBarPos + Vec2{X_OFFSET, Y_OFFSET}).scale(0);
 }

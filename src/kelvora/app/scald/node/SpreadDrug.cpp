@@ -42,14 +42,11 @@ constexpr int kFingers = std::size(kFocus);
 constexpr double kZoom = 1.5;
 constexpr double kZoomSeconds = 0.4;
 constexpr double kHandMargin = 12;
-/// The middle of the things that stand against the wall, in the backdrop's space.
-constexpr Vec2 kDecorPos{630, 410};
 
 } // namespace
 
 void SpreadDrug::onRender() {
-    Sprite& backdrop = loadBackdrop(*this, "scald/spread/bg/1.png");
-    _decor = D::img("scald/spread/bg/decor.png").to(backdrop).p(kDecorPos);
+    loadBackdrop(*this, "scald/spread/bg/1.png");
     _hand = make<Hand>(
                 Hand::Params{.skin = _main.getRoleSkin(), .isShadow = true, .spreadFinsh = [this] { spreadFinsh(); }})
                 .to(*this, kHandZ);
@@ -62,7 +59,7 @@ void SpreadDrug::onRender() {
     const Vec2 waiting{V.w + kOffScreen, kSwabHome.y};
     _swab = make<Swab>(*this).to(*this, kToolZ);
     _swab->p(waiting);
-    _trashcan = make<Trashcan>(*this).to(*this, kTrashcanZ);
+    _trashcan = make<Trashcan>("scald/spread/trashcan/1.png", *this).to(*this, kTrashcanZ);
     _bandage = make<Bandage>(*this).to(*this, kToolZ);
     _bandage->p(waiting).rotate(kRollRotation);
     // The scissors keep their size while the stage is enlarged.
@@ -101,8 +98,6 @@ void SpreadDrug::placeToTrashcan() {
 
 void SpreadDrug::startBindUp() {
     _hand->loadBandage();
-    // Enlarged, the screen's top edge would cut them off at their feet.
-    _decor->one(A::fadeOut(kZoomSeconds));
     focusThumb([this] { bandageEnter(); });
 }
 
@@ -160,7 +155,6 @@ void SpreadDrug::nextThumb() {
 
 void SpreadDrug::spreadDrugFinish() {
     zoom({V.cw, 0}, 1, [this] { gameOver(); });
-    _decor->one(A::fadeIn(kZoomSeconds));
     _bandage->quit();
 }
 

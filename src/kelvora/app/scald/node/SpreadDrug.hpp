@@ -53,7 +53,6 @@ private:
     void spreadDrugFinish();
     void gameOver();
 
-    Ref<Sprite> _decor;
     Ref<Hand> _hand;
     Ref<popup::TakeDrugPopup> _popup;
     Ref<Swab> _swab;

@@ -34,8 +34,8 @@ constexpr double kSplashZ = 95;
 
 } // namespace
 
-Sprinkler::Sprinkler(Chill& layer)
-    : DraggedTool("scald/chill/sprinkler/1.png", {.grip = kGrip, .idleBeat = beats::kWobble}), _main(layer) {}
+Sprinkler::Sprinkler(std::string_view imgName, Chill& layer)
+    : DraggedTool(imgName, {.grip = kGrip, .idleBeat = beats::kWobble}), _main(layer) {}
 
 void Sprinkler::onRender() {
     p(V.w + kOffScreen, kHome.y);

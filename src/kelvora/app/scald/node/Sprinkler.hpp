@@ -13,7 +13,7 @@ class Sprinkler : public DraggedTool {
 public:
     static constexpr const char* TAG = "Sprinkler";
 
-    explicit Sprinkler(Chill& layer);
+    Sprinkler(std::string_view imgName, Chill& layer);
 
     void onRender() override;
     void onExitTransitionStart() override { _updataSch.stop(); }

@@ -22,12 +22,11 @@ Swab::Swab(SpreadDrug& main)
 void Swab::onRender() {
     _brush = D::img("common/drawnode.png").to(*this, -1).p(kTipPos);
     _particle = Tool::createParticle("tutangshanggao", *this).p(kTipPos).z(999);
-    lock();
 }
 
 void Swab::enter(Vec2 pos, Callback entered) {
     show();
-    returnHome(A::line({motions::slideIn(pos, 2, 0.05), A::fn(std::move(entered))}));
+    line({motions::slideIn(pos, 2, 0.05), A::fn([this] { openGuideAct(); }), A::fn(std::move(entered))});
 }
 
 void Swab::onDrag() {

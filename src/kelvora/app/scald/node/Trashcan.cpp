@@ -39,7 +39,7 @@ constexpr double kFlyingZ = 4;
 
 } // namespace
 
-Trashcan::Trashcan(SpreadDrug& layer) : Sprite("scald/spread/trashcan/1.png"), _main(layer) {}
+Trashcan::Trashcan(std::string_view imgName, SpreadDrug& layer) : Sprite(imgName), _main(layer) {}
 
 void Trashcan::onRender() {
     p(kHiddenPos + Vec2{X_OFFSET, 0});

@@ -9,7 +9,7 @@ class SpreadDrug;
 /// The bin for the used swab. It waits below the screen, out of the swab's reach, until `moveIn`.
 class Trashcan : public engine::Sprite {
 public:
-    explicit Trashcan(SpreadDrug& layer);
+    Trashcan(std::string_view imgName, SpreadDrug& layer);
 
     void onRender() override;
 

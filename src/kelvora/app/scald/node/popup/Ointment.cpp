@@ -58,19 +58,20 @@ void Ointment::onRender() {
 void Ointment::onStart() {
     openGuide();
     bindTouch();
-    _lid->bindTouch({.fnBegan = [this](const Touch&) { return onLidBegan(); },
+    _lid->bindTouch({.fnBegan = [this](const Touch& touch) { return onLidBegan(touch); },
                      .fnMoved = [this](const Touch& touch) { return onLidMoved(touch); },
                      .fnEnded = [this](const Touch&) { delayOpenGuide(); }});
 }
 
-BeganSign Ointment::onLidBegan() {
+BeganSign Ointment::onLidBegan(const Touch& touch) {
     if (_touchLock) return SIGN_TOUCH_BEGAN_REFUSED;
     closeGuide();
+    _startPos = touch.point;
     return SIGN_TOUCH_BEGAN_SWALLOWS;
 }
 
 MovedSign Ointment::onLidMoved(const Touch& touch) {
-    if (touch.start.y - touch.point.y <= kTwistLength) return SIGN_TOUCH_MOVED_GO_ON;
+    if (_startPos.y - touch.point.y <= kTwistLength) return SIGN_TOUCH_MOVED_GO_ON;
     twist();
     return SIGN_TOUCH_MOVED_STOP;
 }

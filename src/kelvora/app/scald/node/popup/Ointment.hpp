@@ -24,7 +24,7 @@ public:
     void onTouchEnded(const engine::Touch&) override { delayOpenGuide(); }
 
 private:
-    engine::BeganSign onLidBegan();
+    engine::BeganSign onLidBegan(const engine::Touch& touch);
     engine::MovedSign onLidMoved(const engine::Touch& touch);
     void twist();
     void takeLidOff();
@@ -47,6 +47,8 @@ private:
     /// The twists, and later the squeezes, so far.
     int _touchNum = 0;
     bool _touchLock = false;
+    /// Where the touch on the cap began.
+    engine::Vec2 _startPos;
 };
 
 } // namespace kelvora::scald::popup
