@@ -15,6 +15,7 @@ void S_baseSink::stopWater() {
     // A two-state tap can raise the waves alone, and then there is no stream to end.
     if (!_waters.empty() && _waters.front()._openTag) _waters.front().stop();
     if (std::exchange(_isOpen, false)) stopWaterSound();
+    if (_tap) _tap->openOrClose(Tap::Turn::Off);
     stopFloat();
 }
 

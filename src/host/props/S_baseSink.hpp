@@ -3,6 +3,7 @@
 #include "host/props/StaticNode.hpp"
 #include "host/props/water/Basin.hpp"
 #include "host/props/water/Floating.hpp"
+#include "host/props/water/Tap.hpp"
 #include "host/props/water/WaterSound.hpp"
 #include "host/props/water/WaterStream.hpp"
 
@@ -22,8 +23,8 @@ public:
     virtual void nodeFloatingAct(int index, Movable& node);
     void stopFloat() { _floating.stop(); }
 
-    /// A tap registered on the basin. Nothing registers one: the taps keep to their own state.
-    Ref<LifeNode> _tap;
+    /// A tap registered on the basin, which shows itself closed whenever the water is stopped.
+    Ref<Tap> _tap;
 
 protected:
     explicit S_baseSink(const Params& params) : StaticNode(params) {}
