@@ -5,7 +5,8 @@
 
 namespace host {
 
-S_baseDoor::S_baseDoor(const Params& params, int openStatus) : StaticNode(params), _openStatus(openStatus) {
+S_baseDoor::S_baseDoor(const Params& params, int openStatus, Saving saving)
+    : StaticNode(params), _openStatus(openStatus), _saving(saving) {
     if (params.integer("status") != openStatus) _status = openStatus == Open ? Shut : Open;
 }
 
@@ -16,7 +17,11 @@ bool S_baseDoor::onTouchBegan2(const Touch&) {
 
 void S_baseDoor::doorEvent() {
     if (_isDoorMove) return;
-    StaticNode::changeStatus();
+    if (_saving == Saving::AtEachEvent) {
+        StaticNode::changeStatus();
+    } else {
+        _status = isOpen() ? (_openStatus == Open ? Shut : Open) : _openStatus;
+    }
     isOpen() ? openDoor() : closeDoor();
 }
 

@@ -9,8 +9,11 @@ class S_baseDoor : public StaticNode {
 public:
     enum Status { Open = 1, Shut = 2 };
 
+    /// When the door writes its `_status` into the saved world.
+    enum class Saving { AtEachEvent, WhenLeft };
+
     /// A door that counts its two states the other way round gives the `_status` at which it is open.
-    explicit S_baseDoor(const Params& params, int openStatus = Open);
+    explicit S_baseDoor(const Params& params, int openStatus = Open, Saving saving = Saving::AtEachEvent);
 
     bool onTouchBegan2(const Touch& touch) override;
 
@@ -31,6 +34,7 @@ protected:
 
 private:
     int _openStatus;
+    Saving _saving;
 };
 
 } // namespace host

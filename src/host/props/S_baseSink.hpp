@@ -23,7 +23,7 @@ public:
     virtual void nodeFloatingAct(int index, Movable& node);
     void stopFloat() { _floating.stop(); }
 
-    /// The tap that has a state of its own, if there is one. It closes whenever the water is stopped.
+    /// A tap registered on the basin, which shows itself closed whenever the water is stopped.
     Ref<Tap> _tap;
 
 protected:

@@ -4,7 +4,8 @@
 
 namespace host {
 
-/// A tap that shows whether it is open, as its basin sees it.
+/// A tap that a basin can ask to show itself open or closed. None of the taps of the hospital is one: each keeps to
+/// its own state.
 class Tap : public StaticNode {
 public:
     enum class Turn { On = 1, Off = 2 };

@@ -28,6 +28,8 @@ constexpr double kCarRunUp = 20;
 constexpr std::string_view kGermTypes[] = {"red", "green", "blue"};
 constexpr int kGermsAtOnce = 4;
 constexpr int kStainAllNum = 12;
+/// What the list shuffle is given after the spawn points; the whole list stays in play.
+constexpr int kShuffleCount = 5;
 constexpr double kBirthGapSeconds = 1.0 / 15;
 constexpr double kGunDelaySeconds = 1;
 constexpr double kIdleGapSeconds = 5;
@@ -51,7 +53,7 @@ void MainLayer::onRender() {
 
 void MainLayer::initData() {
     _bacteriaPosTb = BacteriaConfig::getStaPos();
-    T::shuffle(_bacteriaPosTb);
+    T::shuffle(_bacteriaPosTb, kShuffleCount);
     _bacteriaPosIndex = 0;
     _killBacteriaNum = 0;
     _isFinshKillBacteria = false;

@@ -5,7 +5,6 @@
 #include "kelvora/app/hospital/node/PropKit.hpp"
 #include "kelvora/app/hospital/node/helpers/S_normal.hpp"
 #include "kelvora/app/hospital/node/medical/Parts.hpp"
-#include "kelvora/app/hospital/node/medical/S_ct_printer.hpp"
 
 namespace kelvora::hospital {
 namespace {
@@ -124,8 +123,7 @@ bool S_ct_bed::onTouchBegan2(const Touch&) {
 
 void S_ct_bed::printFilm() {
     soundEffect::playEffect("sfx26115016");
-    auto* printer = dynamic_cast<S_ct_printer*>(LifeTool::_ctPrinter().get());
-    if (printer && _status == Occupied) printer->print();
+    if (LifeNode* printer = LifeTool::_ctPrinter().get(); printer && _status == Occupied) printer->onTouchBegan2({});
 }
 
 void S_ct_bed::lightBandOpen() {

@@ -14,8 +14,9 @@ constexpr double kCloseScale = 0.97;
 } // namespace
 
 S_cabinet3door::S_cabinet3door(const Params& params)
-    : S_baseDoor(params, Open), _imgNamePre(params.text("imgNamePre", "hospital/1/static/cabinet3/door")),
-      _isFilpX(params.flag("isFilpX")), _closePos(_position), _openPos(params.point("openPos", _position)) {
+    : S_baseDoor(params, Open, Saving::WhenLeft),
+      _imgNamePre(params.text("imgNamePre", "hospital/1/static/cabinet3/door")), _isFilpX(params.flag("isFilpX")),
+      _closePos(_position), _openPos(params.point("openPos", _position)) {
     _categoryName = "s_cabinet3door";
     _anchor = {_isFilpX ? 1 : 0, 0.5};
 }

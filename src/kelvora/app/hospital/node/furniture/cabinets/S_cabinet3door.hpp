@@ -15,6 +15,7 @@ public:
 
     void onRender() override;
     Answer staticJudgeNode(Movable& node) override;
+    void onExitTransitionStart() override { _myInfo.params.set("status", _status); }
 
     void openDoor() override;
     void closeDoor() override;

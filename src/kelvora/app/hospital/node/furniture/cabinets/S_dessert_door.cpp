@@ -30,7 +30,10 @@ void S_dessert_door::closeDoor() {
 }
 
 void S_dessert_door::playSoudEffect() {
-    _soundEffect = soundEffect::playEffect("sfx26126002");
+    constexpr const char* kPurr = "sfx26126002";
+    if (_soundEffect) _soundEffect.stop();
+    _soundEffect = soundEffect::playEffect(kPurr);
+    _soundEnd.replace(plan([this] { _soundEffect = {}; }, soundEffect::soundDuration(kPurr)));
 }
 
 void S_dessert_door::showStatus() {

@@ -19,13 +19,15 @@ public:
 
     void openDoor() override;
     void closeDoor() override;
-    /// The cooler's purr begins anew.
+    /// The cooler's purr begins anew; it plays out even when the door shuts.
     void playSoudEffect();
 
 private:
     void showStatus();
 
-    OwnedSound _soundEffect;
+    /// The purr while it plays.
+    Sound _soundEffect;
+    Action _soundEnd;
 };
 
 } // namespace kelvora::hospital

@@ -54,8 +54,7 @@ void S_storage_shelf::initData() {
 void S_storage_shelf::resetSeats() {
     _vacancys = {};
     for (const Movable* held : childrenOf<Movable>()) {
-        // One that is still on its way is known by its record.
-        const double x = held->_myInfo.params.point("position").x;
+        const double x = held->px();
         for (std::size_t hook = 0; hook < kHookXs.size(); ++hook) {
             if (std::abs(x - kHookXs[hook]) < kOnHook) _vacancys[hook] = true;
         }
@@ -84,11 +83,11 @@ bool S_storage_shelf::placeNodeToShelf(DynamicNode& item) {
         kitchenware
             ? A::union_({A::rotateTo(kFlySeconds, item._shelfAngle), A::moveTo(kFlySeconds, {*hook, kKitchenwareY})})
             : A::moveTo(kFlySeconds, Vec2{*hook, 0} + kOtherOffset);
-    const Vec2 released = toLocal(item.worldpoint());
 
-    // It is saved on its hook first, and then flies there from where it was released.
+    // Put on its hook, it springs up and drops back onto it, in front of everything on the rack meanwhile.
     item.placeNode(*this, {.pos = {*hook, kHookY}, .z = depth, .high = 0, .size = kHungScale * item._size});
-    item.line({A::fn([&item, released] { item.z(kFlyingZ).p(released); }), motion, A::fn([this, &item, depth] {
+    item.z(kFlyingZ);
+    item.line({motion, A::fn([this, &item, depth] {
                    item.z(depth);
                    shakeShelf();
                }),

@@ -177,6 +177,18 @@ TEST_F(CabinetsTest, CupboardsShrinkWhatIsLargeAndTheirDoorsDoNotDrift) {
     EXPECT_NEAR(bottomIn(role, cabinet).x, 140, 0.01);
 }
 
+TEST_F(CabinetsTest, ACupboardDoorKeepsItsStateOverARideAndARestart) {
+    openEmpty(1);
+    tapEvery<S_cabinet3door>();
+    tap(prop<S_cabinet3door>(1));
+    game().wait(0.5);
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_FALSE(prop<S_cabinet3door>(1).isOpen());
+        EXPECT_TRUE(prop<S_cabinet3door>(2).isOpen());
+        visit == 0 ? rideAwayAndBack() : restart();
+    }
+}
+
 TEST_F(CabinetsTest, ALargeThingLetGoHighInACupboardIsShrunkOnceForGood) {
     openEmpty(1);
     tapEvery<S_cabinet3door>();
