@@ -26,7 +26,7 @@ constexpr std::pair<std::string_view, SecondManage::ReturnPlace> kReturnPlaces[]
     {"vision", {{-2170, 0}, {2000, 70}, 2, {2100, 2440}}},    {"dispensary", {{-2320, 0}, {2250, 90}, 1, {2675, 2900}}},
     {"dentist", {{0, 0}, {500, 90}, 2, {575, 1045}}},         {"scald", {{-4550, 0}, {4700, 200}, 1, {5110, 5380}}},
     {"atm", {{-3400, 0}, {3400, 200}, 1, {3445, 3775}}},      {"atm", {{-2680, 0}, {2680, 220}, 4, {2725, 3055}}},
-    {"fracture", {{-3800, 0}, {3800, 200}, 2, {3875, 4355}}}, {"car", {{-700, 0}, {700, 80}, 1, {280, 1250}}},
+    {"fracture", {{-3800, 0}, {3800, 200}, 2, {3875, 4355}}}, {"car", {{-700, 0}, {700, 80}, 1, {363, 1250}}},
 };
 /// Above this floor a treatment with two places is given at its second.
 constexpr int kHighestLowerFloor = 3;

@@ -45,13 +45,8 @@ TEST_F(ReturnViewTest, ThePatientStandsWholeInViewBesideTheBadgeWithTheTreatment
             SCOPED_TRACE(testing::Message() << secondName << " from floor " << fromFloor << " at " << shape.w);
             const Rect patient = support::Session::boxOf(comeBack(secondName, fromFloor, shape));
             EXPECT_TRUE(isOnScreen(patient)) << patient.x << " " << patient.w;
-            // On a 4:3 screen the ambulance and its washer take the whole width, with the patient in front of them.
-            const bool canStandBeside = secondName != std::string("car") || V.w / V.h > 1.5;
-            if (canStandBeside) {
-                EXPECT_TRUE(patient.right() <= V.cw - Tool::kBadgeHalfWidth ||
-                            patient.x >= V.cw + Tool::kBadgeHalfWidth)
-                    << patient.x << " " << patient.w;
-            }
+            EXPECT_TRUE(patient.right() <= V.cw - Tool::kBadgeHalfWidth || patient.x >= V.cw + Tool::kBadgeHalfWidth)
+                << patient.x << " " << patient.w;
             const Rect entrance = support::Session::boxOf(entranceOf(secondName));
             EXPECT_TRUE(isOnScreen(entrance)) << entrance.x << " " << entrance.w;
             if (secondName == std::string("car")) {
