@@ -33,7 +33,7 @@ protected:
     void stopWaterSound() { _waterSound.stop(*this); }
     void cupFullWater();
 
-    /// The prop's own box in the world, as high as this many floor units.
+    /// The prop's own box in the world, as high as this many world units.
     Rect boxOfHeight(double height) const { return tallerBox(0, height); }
 
     std::vector<WaterStream> _waters;

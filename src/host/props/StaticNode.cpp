@@ -34,9 +34,9 @@ void StaticNode::changeStatus(std::optional<int> status) {
     LifeTool::saveNodeInfo(*this, "status", _status);
 }
 
-Rect StaticNode::tallerBox(double factor, double extraFloorUnits) const {
+Rect StaticNode::tallerBox(double factor, double extra) const {
     Rect box = worldBox();
-    box.h = box.h * factor + extraFloorUnits * VOSPEL_BG_SCALE2;
+    box.h = box.h * factor + extra;
     return box;
 }
 

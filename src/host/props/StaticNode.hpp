@@ -29,8 +29,9 @@ public:
     virtual void changeStatus(std::optional<int> status = {});
 
 protected:
-    /// The prop's own box in the world, grown upwards, for a `getInteractiveBox` that catches high drops.
-    Rect tallerBox(double factor, double extraFloorUnits = 0) const;
+    /// The prop's own box in the world, its height times `factor` and then `extra` world units more, for a
+    /// `getInteractiveBox` that catches high drops. Its bottom stays where it is.
+    Rect tallerBox(double factor, double extra = 0) const;
 };
 
 } // namespace host

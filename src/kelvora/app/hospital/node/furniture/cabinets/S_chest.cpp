@@ -40,7 +40,7 @@ Answer S_chest::staticJudgeNode(Movable& node) {
 }
 
 Rect S_chest::getInteractiveBox() const {
-    return tallerBox(1, kCatchAbove);
+    return tallerBox(1, kCatchAbove * VOSPEL_BG_SCALE2);
 }
 
 NodePriority S_chest::getNodePriority() const {

@@ -67,7 +67,7 @@ Answer S_dessert_cabinet::staticJudgeNode(Movable& node) {
 
 Rect S_dessert_cabinet::getInteractiveBox() const {
     Rect box = worldBox();
-    box.w += kDoorReach * VOSPEL_BG_SCALE2;
+    box.w += kDoorReach;
     return box;
 }
 
