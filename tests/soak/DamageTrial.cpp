@@ -152,6 +152,12 @@ void deepChain(const fs::path& folder, Random& random) {
     }
 }
 
+/// How many links of the chain the saved world holds.
+std::ptrdiff_t savedLinks() {
+    return std::ranges::count_if(host::LifeWorld::get().saved().records(),
+                                 [](const auto& entry) { return entry.first.starts_with(kChainIds); });
+}
+
 /// An item of a class that throws as it is built, with two toys in it.
 void unbuildable(const fs::path& folder, Random& random) {
     SaveFile save(folder);
@@ -355,19 +361,20 @@ Findings damageSaves(unsigned seed, int times) {
         if (lossy && support::readText(aside) != damaged) findings.note("a damaged file is not kept aside");
         findings.figures["kept aside"] += filesAside(folder.path());
         tourFloors(game, roles, findings);
+        const bool chained = damage.inflict == deepChain;
+        if (chained && savedLinks() != chainLinks) findings.note("a deep chain has lost some of its links");
         support::HospitalVisit(game).rideTo(random.integer(1, kelvora::hospital::mainLayer()._maxFloorNum));
+        // The play may throw some of the toys away.
         playOn(game, seed + round, kSecondsAfterDamage, findings);
+        const auto links = savedLinks();
 
         const int before = filesAside(folder.path());
         game.restart();
         if (filesAside(folder.path()) > before) findings.note("the damage outlasts a start");
         checkRecords(roles, findings);
-        if (damage.inflict == deepChain) {
-            const auto& records = host::LifeWorld::get().saved().records();
-            const auto links =
-                std::ranges::count_if(records, [](const auto& entry) { return entry.first.starts_with(kChainIds); });
-            if (links != chainLinks) findings.note("a deep chain has lost some of its links");
-            findings.figures["links of deep chains"] += static_cast<double>(links);
+        if (chained) {
+            if (savedLinks() != links) findings.note("a deep chain loses links over a restart");
+            findings.figures["links of deep chains"] += static_cast<double>(savedLinks());
         }
         noteFaults(game, findings);
     }
