@@ -17,11 +17,7 @@ bool S_baseDoor::onTouchBegan2(const Touch&) {
 
 void S_baseDoor::doorEvent() {
     if (_isDoorMove) return;
-    if (_saving == Saving::AtEachEvent) {
-        StaticNode::changeStatus();
-    } else {
-        _status = isOpen() ? (_openStatus == Open ? Shut : Open) : _openStatus;
-    }
+    _saving == Saving::AtEachEvent ? StaticNode::changeStatus() : flipStatus();
     isOpen() ? openDoor() : closeDoor();
 }
 

@@ -29,8 +29,16 @@ void StaticNode::placeFixPos(Movable& node) {
     node.placeFloor();
 }
 
+void StaticNode::flipStatus() {
+    _status = _status == 1 ? 2 : 1;
+}
+
 void StaticNode::changeStatus(std::optional<int> status) {
-    _status = status.value_or(_status == 1 ? 2 : 1);
+    if (status) {
+        _status = *status;
+    } else {
+        flipStatus();
+    }
     LifeTool::saveNodeInfo(*this, "status", _status);
 }
 

@@ -29,6 +29,8 @@ public:
     virtual void changeStatus(std::optional<int> status = {});
 
 protected:
+    /// Turns a `_status` of 1 into 2, and any other into 1, without saving it.
+    void flipStatus();
     /// The prop's own box in the world, its height times `factor` and then `extra` world units more, for a
     /// `getInteractiveBox` that catches high drops. Its bottom stays where it is.
     Rect tallerBox(double factor, double extra = 0) const;
